@@ -1,0 +1,47 @@
+// The long-lived buffers of veldran. The shell allocates each of them once at start-up, in the
+// order of this header, and holds them until the process ends; the subsystems named beside each
+// read and write them in place. Until allocate_shared_buffers() has run every pointer is null.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace shell {
+
+constexpr std::size_t kCurrentWordBytes = 64;      // gematria, word analysis, dictionary searches
+constexpr std::size_t kSpiritNameBytes = 64;       // tablet engine
+constexpr std::size_t kDictionaryTextBytes = 40000;  // the text of enocdic.txt
+constexpr std::size_t kPictureBufferBytes = 60000;   // picture file name, then its read window
+constexpr std::size_t kSpiritTextBytes = 4096;       // the text of spirit.txt
+constexpr std::size_t kNameBytes = 16;               // each tablet name buffer
+constexpr std::size_t kSeniorCount = 6;
+constexpr std::size_t kPermutationEntries = 48;
+constexpr std::size_t kPermutationEntryBytes = 8;
+
+// Room for the text files' terminating zero is kept beyond their byte limits, so a file that
+// fills its limit is read whole and still terminated.
+extern char* current_word;
+extern char* spirit_name;
+extern char* dictionary_text;  // kDictionaryTextBytes + 1 bytes
+extern char* picture_buffer;
+extern char* spirit_text;  // kSpiritTextBytes + 1 bytes
+extern char* god_name;
+extern char* king_name;
+extern char* senior_names;  // kSeniorCount names of kNameBytes each
+extern char* tablet_name;
+extern char* subquadrant_name;
+extern char* kerub_name;
+extern char* archangel_name;
+extern char* ruling_angel_name;
+extern char* permutation_list;  // kPermutationEntries entries of kPermutationEntryBytes
+extern char* intelligence_name;
+extern char* control_force_name;
+
+// Bytes read from enocdic.txt, 0 to kDictionaryTextBytes; 0 while nothing has been read.
+extern std::uint16_t dictionary_length;
+
+// Allocates every buffer above, each as an empty text, in the order of this header. Called once
+// by the start-up; a second call does nothing.
+void allocate_shared_buffers();
+
+}  // namespace shell
