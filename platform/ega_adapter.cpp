@@ -1,0 +1,112 @@
+// Write mode 0 and read mode 0 of the EGA, the only modes the programs select. Any other mode is
+// a fault in the caller and stops the program at once rather than drawing something half-right.
+#include "platform/ega_adapter.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void unsupported(const char* what, unsigned value) {
+    std::fprintf(stderr, "EGA: %s %#x is not emulated\n", what, value);
+    std::abort();
+}
+
+std::uint8_t rotate_right(std::uint8_t value, unsigned count) {
+    count &= 7;
+    if (count == 0) return value;
+    return static_cast<std::uint8_t>((value >> count) | (value << (8 - count)));
+}
+
+}  // namespace
+
+EgaAdapter::EgaAdapter() { reset(); }
+
+void EgaAdapter::reset() {
+    for (auto& plane : planes_) plane.fill(0);
+    latches_.fill(0);
+    gc_.fill(0);
+    gc_[kGcColorDontCare] = 0x0F;
+    gc_[kGcBitMask] = 0xFF;
+    map_mask_ = 0x0F;
+    bit_mask_ = 0xFF;
+    for (int i = 0; i < 16; ++i) palette_[i] = kDefaultPalette[i];
+    border_ = 0;
+    mark_all_damaged();
+}
+
+void EgaAdapter::write_sequencer(std::uint8_t index, std::uint8_t value) {
+    // Only the map mask matters to a program in this mode; the other sequencer registers belong
+    // to the mode set.
+    if (index == kSeqMapMask) map_mask_ = value & 0x0F;
+}
+
+void EgaAdapter::write_graphics(std::uint8_t index, std::uint8_t value) {
+    index &= 0x0F;
+    if (index > kGcBitMask) return;
+    if (index == kGcMode) {
+        // Bits 0-1 write mode, bit 3 read mode.
+        if ((value & 0x03) != 0) unsupported("write mode", value & 0x03u);
+        if ((value & 0x08) != 0) unsupported("read mode", 1);
+    }
+    gc_[index] = value;
+    if (index == kGcBitMask) bit_mask_ = value;
+}
+
+std::uint8_t EgaAdapter::read(std::uint16_t offset) {
+    for (int p = 0; p < kPlaneCount; ++p) latches_[p] = planes_[p][offset];
+    return latches_[gc_[kGcReadMapSelect] & 0x03];
+}
+
+void EgaAdapter::write(std::uint16_t offset, std::uint8_t value) {
+    // Data rotate register: bits 0-2 rotate count, bits 3-4 function (replace, AND, OR, XOR).
+    const std::uint8_t rotated = rotate_right(value, gc_[kGcDataRotate]);
+    const unsigned function = (gc_[kGcDataRotate] >> 3) & 0x03;
+    for (int p = 0; p < kPlaneCount; ++p) {
+        if ((map_mask_ & (1u << p)) == 0) continue;
+        std::uint8_t data = rotated;
+        if (gc_[kGcEnableSetReset] & (1u << p)) data = (gc_[kGcSetReset] & (1u << p)) ? 0xFF : 0x00;
+        const std::uint8_t latch = latches_[p];
+        switch (function) {
+            case 1: data &= latch; break;
+            case 2: data |= latch; break;
+            case 3: data ^= latch; break;
+            default: break;
+        }
+        planes_[p][offset] =
+            static_cast<std::uint8_t>((data & bit_mask_) | (latch & static_cast<std::uint8_t>(~bit_mask_)));
+    }
+    mark_line(offset);
+}
+
+void EgaAdapter::set_palette_register(int index, std::uint8_t value) {
+    palette_[index & 15] = value & 0x3F;
+    damage_.palette = damage_.any = true;
+}
+
+void EgaAdapter::set_border(std::uint8_t value) {
+    border_ = value & 0x3F;
+    damage_.palette = damage_.any = true;
+}
+
+void EgaAdapter::mark_line(std::uint16_t offset) {
+    if (offset < kVisibleLines * kBytesPerLine) {
+        damage_.lines[offset / kBytesPerLine] = true;
+        damage_.any = true;
+    }
+}
+
+void EgaAdapter::mark_all_damaged() {
+    damage_.lines.fill(true);
+    damage_.palette = damage_.any = true;
+}
+
+EgaAdapter::Damage EgaAdapter::take_damage() {
+    Damage taken = damage_;
+    damage_ = Damage{};
+    return taken;
+}
+
+}  // namespace platform

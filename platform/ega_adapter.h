@@ -1,0 +1,95 @@
+// The EGA adapter as the programs drive it: four bit planes of 64 KiB behind the memory window at
+// segment A000h, the sequencer's map mask, the graphics controller's write path (set/reset, data
+// rotate and function, bit mask, the four latches) and read path (read map select), and the
+// attribute controller's sixteen palette registers and border colour.
+//
+// Like the card, the registers are write-only to the program: it keeps its own copy of what it
+// wrote. The accessors marked "host and tests" exist for the hosts, which show the planes, and for
+// tests, which may look at registers; the programs never call them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+class EgaAdapter {
+public:
+    static constexpr int kPlaneCount = 4;
+    static constexpr std::uint32_t kPlaneBytes = 0x10000;
+    static constexpr int kBytesPerLine = 80;
+    static constexpr int kVisibleLines = 350;
+    static constexpr int kWidth = 640;
+
+    // Sequencer register indices (port 3C4h, data at 3C5h).
+    static constexpr std::uint8_t kSeqMapMask = 0x02;
+
+    // Graphics controller register indices (port 3CEh, data at 3CFh).
+    static constexpr std::uint8_t kGcSetReset = 0x00;
+    static constexpr std::uint8_t kGcEnableSetReset = 0x01;
+    static constexpr std::uint8_t kGcColorCompare = 0x02;
+    static constexpr std::uint8_t kGcDataRotate = 0x03;
+    static constexpr std::uint8_t kGcReadMapSelect = 0x04;
+    static constexpr std::uint8_t kGcMode = 0x05;
+    static constexpr std::uint8_t kGcMisc = 0x06;
+    static constexpr std::uint8_t kGcColorDontCare = 0x07;
+    static constexpr std::uint8_t kGcBitMask = 0x08;
+
+    // The palette the EGA BIOS loads at power-on and on every mode set.
+    static constexpr std::array<std::uint8_t, 16> kDefaultPalette = {
+        0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
+        0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
+
+    EgaAdapter();
+
+    // Power-on state: planes cleared, registers in their plain write state, default palette.
+    void reset();
+
+    void write_sequencer(std::uint8_t index, std::uint8_t value);
+    void write_graphics(std::uint8_t index, std::uint8_t value);
+
+    // A CPU read of the memory window in read mode 0: loads all four latches from `offset` and
+    // returns the latch of the plane chosen by read map select.
+    std::uint8_t read(std::uint16_t offset);
+
+    // A CPU write in write mode 0: rotate, set/reset, logical function against the latches, bit
+    // mask, then store into every plane enabled by the map mask.
+    void write(std::uint16_t offset, std::uint8_t value);
+
+    // Attribute controller: palette registers 0..15 (6-bit rgbRGB) and the overscan colour.
+    void set_palette_register(int index, std::uint8_t value);
+    void set_border(std::uint8_t value);
+
+    // Host and tests.
+    const std::uint8_t* plane(int p) const { return planes_[p].data(); }
+    std::uint8_t palette_register(int index) const { return palette_[index & 15]; }
+    std::uint8_t border() const { return border_; }
+    std::uint8_t map_mask() const { return map_mask_; }
+    std::uint8_t bit_mask() const { return bit_mask_; }
+    std::uint8_t graphics_register(std::uint8_t index) const { return gc_[index & 15]; }
+
+    // Damage since the host last took it: which visible lines of page 0 changed, and whether the
+    // palette changed (which repaints everything).
+    struct Damage {
+        std::array<bool, kVisibleLines> lines{};
+        bool palette = false;
+        bool any = false;
+    };
+    bool damaged() const { return damage_.any; }
+    Damage take_damage();
+    void mark_all_damaged();
+
+private:
+    void mark_line(std::uint16_t offset);
+
+    std::array<std::array<std::uint8_t, kPlaneBytes>, kPlaneCount> planes_;
+    std::array<std::uint8_t, kPlaneCount> latches_{};
+    std::array<std::uint8_t, 16> gc_{};
+    std::uint8_t map_mask_ = 0x0F;
+    std::uint8_t bit_mask_ = 0xFF;
+    std::array<std::uint8_t, 16> palette_{};
+    std::uint8_t border_ = 0;
+    Damage damage_;
+};
+
+}  // namespace platform

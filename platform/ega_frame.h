@@ -1,0 +1,32 @@
+// Turns the EGA's displayed page (lines 0-349 of page 0) into 640x350 32-bit pixels for a host,
+// through the current palette. Used by the window host, the headless shots and the picture tools.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/ega_adapter.h"
+
+namespace platform {
+
+// 0xAARRGGBB with alpha 0xFF, the layout SDL calls ARGB8888.
+using Rgb32 = std::uint32_t;
+
+// The colour a 6-bit EGA palette value (rgbRGB: bits 0-2 primary blue, green, red at 2/3
+// intensity, bits 3-5 secondary at 1/3) shows on a monitor.
+Rgb32 ega_colour(std::uint8_t palette_value);
+
+// The 16 colours the palette registers currently select.
+std::array<Rgb32, 16> current_colours(const EgaAdapter& ega);
+
+// Converts lines [first_line, last_line] into `pixels` (640 per line, line 0 first).
+void convert_frame_lines(const EgaAdapter& ega, Rgb32* pixels, int first_line, int last_line);
+
+inline void convert_frame(const EgaAdapter& ega, Rgb32* pixels) {
+    convert_frame_lines(ega, pixels, 0, EgaAdapter::kVisibleLines - 1);
+}
+
+// The colour index (0-15) of one pixel of page 0.
+int pixel_index(const EgaAdapter& ega, int x, int y);
+
+}  // namespace platform

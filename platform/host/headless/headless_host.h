@@ -1,0 +1,76 @@
+// The headless host: input from a list of steps instead of a person, frames kept in memory. Used
+// by the headless driver, by tests that drive the programs' modal loops, and by tools.
+//
+// Steps are applied in order, each only when the one before has been consumed: a key when the
+// program takes it out of the keyboard buffer, a pointer or button change when a mouse poll has
+// seen it. Snapshot steps run when the program next asks for input, so they see a settled
+// screen. A step not consumed within kPollsPerStep polls is dropped with a warning.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/pc.h"
+
+namespace platform::headless {
+
+struct Step {
+    enum class Kind : std::uint8_t { key, move, press, release, right_press, right_release, snapshot };
+    Kind kind = Kind::key;
+    std::uint16_t key_word = 0;  // key
+    int x = 0, y = 0;            // move
+    std::function<void()> snapshot;
+    std::string source;  // where the step came from, for warnings ("script.txt:12")
+};
+
+// Thrown by the default exhaustion handler, so that a test whose input runs out fails instead of
+// hanging in a modal loop.
+struct ScriptExhausted : std::runtime_error {
+    ScriptExhausted() : std::runtime_error("the program asked for input after the last step") {}
+};
+
+class HeadlessHost final : public Host {
+public:
+    static constexpr long kPollsPerStep = 100000;
+
+    explicit HeadlessHost(Pc& pc);
+
+    void add(Step step) { steps_.push_back(std::move(step)); }
+    void key(std::uint16_t key_word, std::string source = {});
+    void type(const std::string& text);
+    void move(int x, int y, std::string source = {});
+    void press(std::string source = {});
+    void release(std::string source = {});
+    void click(int x, int y, std::string source = {});
+    // A click on the middle pixel of text cell (row, col).
+    void click_cell(int row, int col, std::string source = {});
+    void right_click(int x, int y, std::string source = {});
+    void snapshot(std::function<void()> take, std::string source = {});
+
+    // Called when the program asks for input after the last step. The default throws
+    // ScriptExhausted.
+    void on_exhausted(std::function<void()> handler) { on_exhausted_ = std::move(handler); }
+
+    std::size_t steps_left() const { return steps_.size(); }
+    void clear() { steps_.clear(); pushed_ = false; polls_ = 0; }
+    long polls() const { return total_polls_; }
+
+    void poll(Poll kind) override;
+    void key_taken(std::uint16_t key_word) override;
+
+private:
+    void advance();
+
+    Pc& pc_;
+    std::deque<Step> steps_;
+    bool pushed_ = false;  // the current key step is in the keyboard buffer
+    long polls_ = 0;       // polls while the current step waits
+    long total_polls_ = 0;
+    std::function<void()> on_exhausted_;
+};
+
+}  // namespace platform::headless

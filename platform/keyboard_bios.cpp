@@ -1,0 +1,28 @@
+#include "platform/keyboard_bios.h"
+
+#include "platform/pc.h"
+
+namespace platform {
+
+bool KeyboardBios::key_waiting() {
+    pc_.poll_host(Host::Poll::key_check);
+    return count_ > 0;
+}
+
+std::uint16_t KeyboardBios::read_key() {
+    while (count_ == 0) pc_.poll_host(Host::Poll::key_read);
+    const std::uint16_t word = buffer_[head_];
+    head_ = (head_ + 1) % kBufferWords;
+    --count_;
+    if (Host* host = pc_.host()) host->key_taken(word);
+    return word;
+}
+
+bool KeyboardBios::push(std::uint16_t key_word) {
+    if (count_ == kBufferWords) return false;
+    buffer_[(head_ + count_) % kBufferWords] = key_word;
+    ++count_;
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// The keyboard BIOS (interrupt 16h): a type-ahead buffer of 16-bit key words (character code in
+// the low byte, scan code in the high byte) that the host fills, and the two calls the programs
+// make: is a key waiting (it stays), and read a key (waits, removes).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+class Pc;
+
+class KeyboardBios {
+public:
+    static constexpr int kBufferWords = 16;
+
+    explicit KeyboardBios(Pc& pc) : pc_(pc) {}
+
+    void power_on() { head_ = count_ = 0; }
+
+    // Function 01h: polls the host, then tells whether a key word is waiting.
+    bool key_waiting();
+    // Function 00h: waits for a key word, removes it and returns it.
+    std::uint16_t read_key();
+
+    // Host side: false when the buffer is full (the PC would beep and drop the key).
+    bool push(std::uint16_t key_word);
+    int waiting_count() const { return count_; }
+    void clear() { head_ = count_ = 0; }
+
+private:
+    Pc& pc_;
+    std::array<std::uint16_t, kBufferWords> buffer_{};
+    int head_ = 0;
+    int count_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The emulated PC: one EGA adapter, video BIOS, mouse driver and keyboard BIOS, and the host that
+// shows it and feeds it input. The programs reach it through pc(); it is made on first use and
+// outlives every object of the programs.
+#pragma once
+
+#include "platform/ega_adapter.h"
+#include "platform/host/host.h"
+#include "platform/keyboard_bios.h"
+#include "platform/mouse_driver.h"
+#include "platform/video_bios.h"
+
+namespace platform {
+
+class Pc {
+public:
+    Pc();
+    Pc(const Pc&) = delete;
+    Pc& operator=(const Pc&) = delete;
+
+    // Power-on state of every piece; the host stays attached.
+    void power_on();
+
+    EgaAdapter& ega() { return ega_; }
+    VideoBios& video_bios() { return video_bios_; }
+    MouseDriver& mouse_driver() { return mouse_driver_; }
+    KeyboardBios& keyboard() { return keyboard_; }
+
+    void attach_host(Host* host) { host_ = host; }
+    Host* host() const { return host_; }
+
+    // Called by the input calls of the BIOS and the mouse driver.
+    void poll_host(Host::Poll kind) {
+        if (host_ != nullptr) host_->poll(kind);
+    }
+
+private:
+    EgaAdapter ega_;
+    VideoBios video_bios_;
+    MouseDriver mouse_driver_;
+    KeyboardBios keyboard_;
+    Host* host_ = nullptr;
+};
+
+Pc& pc();
+
+}  // namespace platform
