@@ -6,13 +6,19 @@
 // PC's own symbol list below instead (smileys, card suits, arrows, the house). Code 0 and any
 // character the font lacks get an empty glyph.
 //
-// Usage: glyph_table_maker FONT.psf OUT.cpp
+// Debian's Uni2 font draws the double and mixed box-drawing characters with its single-line
+// glyphs, which would make a double frame look single. Where the main font gives two code-page-437
+// codes one glyph, and the supplement font (same VGA design, full box-drawing set) tells them
+// apart, the supplement's glyphs are taken for that whole group, so the lines still join.
+//
+// Usage: glyph_table_maker FONT.psf SUPPLEMENT.psf OUT.cpp
 #include <iconv.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,85 +83,121 @@ std::string c_escape(const std::string& s) {
     return out;
 }
 
-}  // namespace
+using Glyph = std::vector<unsigned char>;
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s FONT.psf OUT.cpp\n", argv[0]);
-        return 2;
+// A PSF1 font's glyphs by Unicode character.
+struct Font {
+    std::map<char32_t, Glyph> glyphs;
+    std::optional<Glyph> find(char32_t c) const {
+        auto it = glyphs.find(c);
+        if (it == glyphs.end()) return std::nullopt;
+        return it->second;
     }
-    std::FILE* in = std::fopen(argv[1], "rb");
+};
+
+bool load_font(const char* path, Font& font) {
+    std::FILE* in = std::fopen(path, "rb");
     if (!in) {
-        std::perror(argv[1]);
-        return 1;
+        std::perror(path);
+        return false;
     }
-    std::vector<unsigned char> font;
+    std::vector<unsigned char> data;
     unsigned char chunk[65536];
     std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) font.insert(font.end(), chunk, chunk + got);
+    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) data.insert(data.end(), chunk, chunk + got);
     std::fclose(in);
-
     // PSF1: magic 36 04, mode (bit 0: 512 glyphs, bit 1: Unicode table), bytes per glyph.
-    if (font.size() < 4 || font[0] != 0x36 || font[1] != 0x04) {
-        std::fprintf(stderr, "%s: not a PSF1 font\n", argv[1]);
-        return 1;
+    if (data.size() < 4 || data[0] != 0x36 || data[1] != 0x04) {
+        std::fprintf(stderr, "%s: not a PSF1 font\n", path);
+        return false;
     }
-    const unsigned mode = font[2];
-    const unsigned height = font[3];
+    const unsigned mode = data[2];
+    const unsigned height = data[3];
     const unsigned count = (mode & 1) ? 512 : 256;
-    if (height != 14 || !(mode & 2) || font.size() < 4 + count * height) {
-        std::fprintf(stderr, "%s: need an 8x14 PSF1 font with a Unicode table\n", argv[1]);
-        return 1;
+    if (height != 14 || !(mode & 2) || data.size() < 4 + count * height) {
+        std::fprintf(stderr, "%s: need an 8x14 PSF1 font with a Unicode table\n", path);
+        return false;
     }
-    std::map<char32_t, unsigned> glyph_of;
     std::size_t at = 4 + count * height;
-    for (unsigned glyph = 0; glyph < count && at + 1 < font.size(); ++glyph) {
+    for (unsigned glyph = 0; glyph < count && at + 1 < data.size(); ++glyph) {
         bool in_sequence = false;
-        while (at + 1 < font.size()) {
-            const unsigned value = font[at] | (font[at + 1] << 8);
+        while (at + 1 < data.size()) {
+            const unsigned value = data[at] | (data[at + 1] << 8);
             at += 2;
             if (value == 0xFFFF) break;
             if (value == 0xFFFE) in_sequence = true;
-            else if (!in_sequence && !glyph_of.count(value)) glyph_of[value] = glyph;
+            else if (!in_sequence && !font.glyphs.count(value)) {
+                const auto* bits = data.data() + 4 + glyph * height;
+                font.glyphs[value] = Glyph(bits, bits + height);
+            }
         }
     }
+    return true;
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s FONT.psf SUPPLEMENT.psf OUT.cpp\n", argv[0]);
+        return 2;
+    }
+    Font font, supplement;
+    if (!load_font(argv[1], font) || !load_font(argv[2], supplement)) return 1;
     iconv_t cd = iconv_open("UTF-32LE", "CP437");
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         std::perror("iconv_open CP437");
         return 1;
     }
-    std::FILE* out = std::fopen(argv[2], "w");
+    char32_t unicode[256];
+    std::optional<Glyph> glyph[256];
+    for (unsigned code = 0; code < 256; ++code) {
+        unicode[code] = cp437_to_unicode(cd, code);
+        if (code != 0) glyph[code] = font.find(unicode[code]);
+    }
+    iconv_close(cd);
+
+    // Groups of codes that share one glyph of the main font.
+    std::map<Glyph, std::vector<unsigned>> sharing;
+    for (unsigned code = 1; code < 256; ++code) {
+        if (glyph[code]) sharing[*glyph[code]].push_back(code);
+    }
+    for (const auto& [bits, codes] : sharing) {
+        if (codes.size() < 2) continue;
+        std::map<Glyph, int> seen;
+        bool distinct = true;
+        for (unsigned code : codes) {
+            auto other = supplement.find(unicode[code]);
+            distinct = distinct && other && seen[*other]++ == 0;
+        }
+        if (!distinct) continue;
+        for (unsigned code : codes) glyph[code] = supplement.find(unicode[code]);
+    }
+
+    std::FILE* out = std::fopen(argv[3], "w");
     if (!out) {
-        std::perror(argv[2]);
+        std::perror(argv[3]);
         return 1;
     }
-    std::fprintf(out, "// Generated by glyph_table_maker from %s. Do not edit.\n", argv[1]);
+    std::fprintf(out, "// Generated by glyph_table_maker from %s and %s. Do not edit.\n", argv[1], argv[2]);
     std::fprintf(out, "#include \"platform/glyph_table.h\"\n\nnamespace platform {\nnamespace {\n");
     std::fprintf(out, "const std::uint8_t kGlyphs[kGlyphCount * kGlyphHeight] = {\n");
-    std::string names[256];
     int missing = 0;
     for (unsigned code = 0; code < 256; ++code) {
-        const char32_t uc = cp437_to_unicode(cd, code);
-        names[code] = utf8(uc == 0 ? U' ' : uc);
-        auto found = glyph_of.find(uc);
-        const bool have = code != 0 && found != glyph_of.end();
-        if (!have && code != 0) ++missing;
+        if (!glyph[code] && code != 0) ++missing;
         std::fprintf(out, "   ");
-        for (unsigned s = 0; s < height; ++s) {
-            const unsigned byte = have ? font[4 + found->second * height + s] : 0;
-            std::fprintf(out, " 0x%02X,", byte);
-        }
+        for (unsigned s = 0; s < 14; ++s) std::fprintf(out, " 0x%02X,", glyph[code] ? (*glyph[code])[s] : 0u);
         std::fprintf(out, "  // %02X\n", code);
     }
     std::fprintf(out, "};\nconst char* const kUtf8[kGlyphCount] = {\n");
-    for (unsigned code = 0; code < 256; ++code) std::fprintf(out, "    \"%s\",\n", c_escape(names[code]).c_str());
+    for (unsigned code = 0; code < 256; ++code) {
+        std::fprintf(out, "    \"%s\",\n", c_escape(utf8(unicode[code] == 0 ? U' ' : unicode[code])).c_str());
+    }
     std::fprintf(out, "};\n}  // namespace\n\n");
     std::fprintf(out, "const std::uint8_t* graphics_glyphs() { return kGlyphs; }\n");
     std::fprintf(out, "const char* cp437_utf8(std::uint8_t code) { return kUtf8[code]; }\n");
     std::fprintf(out, "\n}  // namespace platform\n");
-    std::fclose(out);
-    iconv_close(cd);
+    const bool written = std::fclose(out) == 0;
     std::fprintf(stderr, "glyph table: %d codes without a glyph in the font\n", missing);
-    return 0;
+    return written ? 0 : 1;
 }

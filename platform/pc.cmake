@@ -1,19 +1,25 @@
 # The emulated PC. Its glyph table is generated at build time from Debian's VGA 8x14 console font.
 set(VELDRAN_GLYPH_FONT /usr/share/consolefonts/Uni2-VGA14.psf.gz CACHE FILEPATH
     "PSF1 8x14 console font with a Unicode table (Debian package console-setup-linux)")
-if(NOT EXISTS ${VELDRAN_GLYPH_FONT})
-  message(FATAL_ERROR "${VELDRAN_GLYPH_FONT} not found: install the Debian package console-setup-linux")
-endif()
+set(VELDRAN_GLYPH_SUPPLEMENT /usr/share/consolefonts/FullGreek-VGA14.psf.gz CACHE FILEPATH
+    "PSF1 8x14 font of the same design with the double-line box-drawing glyphs")
+foreach(font ${VELDRAN_GLYPH_FONT} ${VELDRAN_GLYPH_SUPPLEMENT})
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "${font} not found: install the Debian package console-setup-linux")
+  endif()
+endforeach()
 
 add_executable(glyph_table_maker glyph_table_maker.cpp)
 set_target_properties(glyph_table_maker PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/build-tools)
 set(glyph_psf ${CMAKE_CURRENT_BINARY_DIR}/vga14.psf)
+set(glyph_supplement_psf ${CMAKE_CURRENT_BINARY_DIR}/vga14-supplement.psf)
 set(glyph_cpp ${CMAKE_CURRENT_BINARY_DIR}/glyph_table_data.cpp)
 add_custom_command(
   OUTPUT ${glyph_cpp}
   COMMAND gzip -dc ${VELDRAN_GLYPH_FONT} > ${glyph_psf}
-  COMMAND glyph_table_maker ${glyph_psf} ${glyph_cpp}
-  DEPENDS glyph_table_maker ${VELDRAN_GLYPH_FONT}
+  COMMAND gzip -dc ${VELDRAN_GLYPH_SUPPLEMENT} > ${glyph_supplement_psf}
+  COMMAND glyph_table_maker ${glyph_psf} ${glyph_supplement_psf} ${glyph_cpp}
+  DEPENDS glyph_table_maker ${VELDRAN_GLYPH_FONT} ${VELDRAN_GLYPH_SUPPLEMENT}
   COMMENT "Generating the 8x14 glyph table"
   VERBATIM)
 

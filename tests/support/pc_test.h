@@ -1,6 +1,6 @@
 // A test fixture with the program's world on a freshly powered-on PC: the headless host
 // attached, the colour scheme, screen (mode 10h) and mouse built as at start-up, the text cursor
-// in its start state. Tests queue input on host_ and judge decoded cells and pixels.
+// hidden once as the program keeps it at rest. Tests queue input on host_ and judge decoded cells and pixels.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,6 +29,9 @@ protected:
         colours_ = std::make_unique<ui::ColourScheme>();
         screen_ = std::make_unique<ui::Screen>();
         mouse_ = std::make_unique<ui::Mouse>();
+        // At rest the program keeps the text cursor hidden once (depth -1), so that it shows
+        // only inside entry fields; the start-up does this right after the globals are built.
+        ui::text_cursor_hide();
     }
 
     ~PcTest() override {

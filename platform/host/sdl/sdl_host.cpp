@@ -1,0 +1,203 @@
+#include "platform/host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/ega_frame.h"
+#include "platform/host/sdl/pointer_arrow.h"
+#include "platform/host/sdl/sdl_keys.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kFrameWidth = EgaAdapter::kWidth;
+constexpr int kFrameHeight = EgaAdapter::kVisibleLines;
+// The 640x350 page fills a 4:3 screen, as on the monitor: logical size 640x480.
+constexpr int kLogicalHeight = 480;
+constexpr Uint32 kRefreshMs = 16;
+constexpr Uint32 kIdleWaitMs = 10;
+
+}  // namespace
+
+struct SdlHost::Impl {
+    Pc& pc;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* frame_texture = nullptr;
+    SDL_Texture* pointer_texture = nullptr;
+    std::vector<Rgb32> frame = std::vector<Rgb32>(kFrameWidth * kFrameHeight);
+    bool pending = true;  // something changed that is not on the screen yet
+    Uint32 last_present = 0;
+
+    explicit Impl(Pc& machine) : pc(machine) {}
+
+    ~Impl() { close_window(); }
+
+    void close_window() {
+        if (pointer_texture) SDL_DestroyTexture(pointer_texture);
+        if (frame_texture) SDL_DestroyTexture(frame_texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        pointer_texture = frame_texture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+    }
+
+    bool handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                // Closing the window ends the program as "Exit program" does.
+                std::exit(0);
+            case SDL_KEYDOWN: {
+                if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                    (e.key.keysym.mod & KMOD_ALT)) {
+                    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    pending = true;
+                    return true;
+                }
+                Modifiers mods;
+                const HostKey key = host_key(e.key.keysym, mods);
+                const std::uint16_t word = bios_key_word(key, mods);
+                if (word != 0) pc.keyboard().push(word);
+                return true;
+            }
+            case SDL_MOUSEMOTION:
+                move_pointer(e.motion.x, e.motion.y);
+                return true;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                move_pointer(e.button.x, e.button.y);
+                std::uint16_t bit = e.button.button == SDL_BUTTON_LEFT    ? MouseDriver::kLeftButton
+                                    : e.button.button == SDL_BUTTON_RIGHT ? MouseDriver::kRightButton
+                                                                          : 0;
+                auto& mouse = pc.mouse_driver();
+                mouse.host_buttons(e.type == SDL_MOUSEBUTTONDOWN ? mouse.buttons() | bit
+                                                                 : mouse.buttons() & ~bit);
+                return true;
+            }
+            case SDL_WINDOWEVENT:
+                pending = true;
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // Event coordinates are already logical (640x480); the page's 350 lines fill those 480.
+    void move_pointer(int x, int y) {
+        const int px = std::clamp(x, 0, kFrameWidth - 1);
+        const int py = std::clamp(y * kFrameHeight / kLogicalHeight, 0, kFrameHeight - 1);
+        pc.mouse_driver().host_move(px, py);
+    }
+
+    void present_if_due() {
+        auto& ega = pc.ega();
+        if (pc.mouse_driver().take_pointer_change()) pending = true;
+        if (ega.damaged()) pending = true;
+        if (!pending || window == nullptr) return;
+        const Uint32 now = SDL_GetTicks();
+        if (now - last_present < kRefreshMs) return;
+
+        const auto damage = ega.take_damage();
+        int first = -1, last = -1;
+        for (int line = 0; line < kFrameHeight; ++line) {
+            if (damage.palette || damage.lines[line]) {
+                if (first < 0) first = line;
+                last = line;
+            }
+        }
+        if (first >= 0) {
+            convert_frame_lines(ega, frame.data(), first, last);
+            SDL_Rect rows{0, first, kFrameWidth, last - first + 1};
+            SDL_UpdateTexture(frame_texture, &rows, frame.data() + first * kFrameWidth,
+                              kFrameWidth * static_cast<int>(sizeof(Rgb32)));
+        }
+        const Rgb32 border = ega_colour(ega.border());
+        SDL_SetRenderDrawColor(renderer, (border >> 16) & 0xFF, (border >> 8) & 0xFF, border & 0xFF, 0xFF);
+        SDL_RenderClear(renderer);
+        SDL_Rect screen{0, 0, kFrameWidth, kLogicalHeight};
+        SDL_RenderCopy(renderer, frame_texture, nullptr, &screen);
+        const auto& mouse = pc.mouse_driver();
+        if (mouse.pointer_shown()) {
+            SDL_Rect at{mouse.x(), mouse.y() * kLogicalHeight / kFrameHeight, kPointerWidth,
+                        kPointerHeight * kLogicalHeight / kFrameHeight};
+            SDL_RenderCopy(renderer, pointer_texture, nullptr, &at);
+        }
+        SDL_RenderPresent(renderer);
+        last_present = now;
+        pending = false;
+    }
+};
+
+std::unique_ptr<SdlHost> SdlHost::open(Pc& pc, std::string& error) {
+    // Video and events only: with the joystick or sensor subsystems up, SDL polls every
+    // millisecond and the program would not idle.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        error = "cannot open a window: no display";
+        SDL_Quit();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(pc);
+    impl->window = SDL_CreateWindow("veldran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
+                                    SDL_WINDOW_RESIZABLE);
+    if (impl->window) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+    if (impl->renderer) {
+        SDL_RenderSetLogicalSize(impl->renderer, kFrameWidth, kLogicalHeight);
+        impl->frame_texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
+        impl->pointer_texture = make_pointer_texture(impl->renderer);
+    }
+    if (!impl->frame_texture || !impl->pointer_texture) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        impl.reset();
+        SDL_Quit();
+        return nullptr;
+    }
+    pc.ega().mark_all_damaged();
+    return std::unique_ptr<SdlHost>(new SdlHost(std::move(impl)));
+}
+
+SdlHost::SdlHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlHost::~SdlHost() {
+    impl_.reset();
+    SDL_Quit();
+}
+
+void SdlHost::poll(Poll) {
+    SDL_Event e;
+    bool any = false;
+    while (SDL_PollEvent(&e)) any = impl_->handle(e) || any;
+    impl_->present_if_due();
+    if (any) return;
+    // Nothing new: sleep in the event queue until something arrives or a pending frame is due.
+    Uint32 wait = kIdleWaitMs;
+    if (impl_->pending) {
+        const Uint32 since = SDL_GetTicks() - impl_->last_present;
+        wait = since >= kRefreshMs ? 1 : kRefreshMs - since;
+    }
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) {
+        impl_->handle(e);
+        while (SDL_PollEvent(&e)) impl_->handle(e);
+    }
+    impl_->present_if_due();
+}
+
+void SdlHost::video_mode_changed(std::uint8_t mode) {
+    // Leaving the graphics mode at exit closes the window.
+    if (mode == VideoBios::kModeText80x25) impl_->close_window();
+    impl_->pending = true;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,34 @@
+// The window host: shows the emulated PC's displayed page in a resizable SDL2 window at 4:3
+// aspect, turns host keys into BIOS key words and the host pointer into mouse-driver state, and
+// draws the pointer over the frame while the driver shows it. It presents only when something
+// changed, at most once a display refresh, and when a poll finds nothing new it waits for the
+// next host event for a few milliseconds instead of spinning. Closing the window ends the
+// program with status 0; Alt+Enter toggles full screen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/pc.h"
+
+namespace platform::sdl {
+
+class SdlHost final : public Host {
+public:
+    // Opens the window, or gives nothing and an error message when no real display can be had
+    // (SDL's offscreen and dummy drivers are refused: the window would be invisible).
+    static std::unique_ptr<SdlHost> open(Pc& pc, std::string& error);
+    ~SdlHost() override;
+
+    void poll(Poll kind) override;
+    void video_mode_changed(std::uint8_t mode) override;
+
+    struct Impl;
+
+private:
+    explicit SdlHost(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::sdl
