@@ -155,8 +155,25 @@ DecodedCell decode_cell(const EgaAdapter& ega, int row, int col) {
     }
     if (n == 2 && match_two(px, GlyphIndex::all, colours[0], colours[1], cell)) return cell;
 
-    // Hot-key underline: scanline 12 solid in the foreground colour over a glyph.
     std::uint8_t line12, line13;
+    // Text cursor: scanlines 12 and 13 solid in one colour under a glyph. Looked for before the
+    // underline, whose scanline 13 is the glyph's own.
+    if (line_uniform(px, 12, line12) && line_uniform(px, 13, line13) && line12 == line13) {
+        const int m = colours_on(px, GlyphIndex::above_cursor, colours);
+        if (m == 1) {
+            cell.text = true;
+            cell.code = ' ';
+            cell.foreground = cell.background = colours[0];
+            cell.mark = '#';
+            return cell;
+        }
+        if (m == 2 && match_two(px, GlyphIndex::above_cursor, colours[0], colours[1], cell)) {
+            cell.mark = '#';
+            return cell;
+        }
+    }
+
+    // Hot-key underline: scanline 12 solid in the foreground colour over a glyph.
     if (line_uniform(px, 12, line12)) {
         const int m = colours_on(px, GlyphIndex::without_underline, colours);
         if (m <= 2 && (colours[0] == line12 || (m == 2 && colours[1] == line12))) {
@@ -172,22 +189,6 @@ DecodedCell decode_cell(const EgaAdapter& ega, int row, int col) {
                 cell.mark = '_';
                 return cell;
             }
-        }
-    }
-
-    // Text cursor: scanlines 12 and 13 solid in one colour under a glyph.
-    if (line_uniform(px, 12, line12) && line_uniform(px, 13, line13) && line12 == line13) {
-        const int m = colours_on(px, GlyphIndex::above_cursor, colours);
-        if (m == 1) {
-            cell.text = true;
-            cell.code = ' ';
-            cell.foreground = cell.background = colours[0];
-            cell.mark = '#';
-            return cell;
-        }
-        if (m == 2 && match_two(px, GlyphIndex::above_cursor, colours[0], colours[1], cell)) {
-            cell.mark = '#';
-            return cell;
         }
     }
 
