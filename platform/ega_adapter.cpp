@@ -34,6 +34,7 @@ void EgaAdapter::reset() {
     bit_mask_ = 0xFF;
     for (int i = 0; i < 16; ++i) palette_[i] = kDefaultPalette[i];
     border_ = 0;
+    update_plain_write();
     mark_all_damaged();
 }
 
@@ -53,6 +54,11 @@ void EgaAdapter::write_graphics(std::uint8_t index, std::uint8_t value) {
     }
     gc_[index] = value;
     if (index == kGcBitMask) bit_mask_ = value;
+    update_plain_write();
+}
+
+void EgaAdapter::update_plain_write() {
+    plain_write_ = bit_mask_ == 0xFF && (gc_[kGcEnableSetReset] & 0x0F) == 0 && gc_[kGcDataRotate] == 0;
 }
 
 std::uint8_t EgaAdapter::read(std::uint16_t offset) {
@@ -61,6 +67,14 @@ std::uint8_t EgaAdapter::read(std::uint16_t offset) {
 }
 
 void EgaAdapter::write(std::uint16_t offset, std::uint8_t value) {
+    if (plain_write_) {
+        // Replace with no rotation, set/reset or bit mask: the byte goes straight to the planes.
+        for (int p = 0; p < kPlaneCount; ++p) {
+            if (map_mask_ & (1u << p)) planes_[p][offset] = value;
+        }
+        mark_line(offset);
+        return;
+    }
     // Data rotate register: bits 0-2 rotate count, bits 3-4 function (replace, AND, OR, XOR).
     const std::uint8_t rotated = rotate_right(value, gc_[kGcDataRotate]);
     const unsigned function = (gc_[kGcDataRotate] >> 3) & 0x03;

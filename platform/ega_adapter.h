@@ -81,12 +81,14 @@ public:
 
 private:
     void mark_line(std::uint16_t offset);
+    void update_plain_write();
 
     std::array<std::array<std::uint8_t, kPlaneBytes>, kPlaneCount> planes_;
     std::array<std::uint8_t, kPlaneCount> latches_{};
     std::array<std::uint8_t, 16> gc_{};
     std::uint8_t map_mask_ = 0x0F;
     std::uint8_t bit_mask_ = 0xFF;
+    bool plain_write_ = true;  // derived from the write-path registers whenever one is written
     std::array<std::uint8_t, 16> palette_{};
     std::uint8_t border_ = 0;
     Damage damage_;
