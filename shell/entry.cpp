@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "picture/show_picture.h"
 #include "platform/graphics_library.h"
 #include "shell/data_files.h"
 #include "shell/main_loop.h"
+#include "shell/main_menu.h"
 #include "shell/shared_buffers.h"
 #include "ui/colour_scheme.h"
 #include "ui/keyboard.h"
@@ -15,10 +17,13 @@
 namespace shell {
 
 void veldran_main() {
+    ui::MenuBar& menu = main_menu();
     allocate_shared_buffers();
     platform::graphics::set_video_mode(platform::graphics::kEgaResColour);
 
-    (void)ui::read_key();  // the splash stays until a key is pressed; the mouse does not end it
+    std::strcpy(picture_buffer, "b_cross.pic");
+    picture::show_picture(picture_buffer, 0);
+    (void)ui::read_key();  // any key ends the splash; the mouse does not
 
     load_data_files();
     platform::graphics::clear_screen();
@@ -26,6 +31,7 @@ void veldran_main() {
     ui::text_cursor_hide();
     ui::Mouse::show();
     ui::colour_scheme().normal = 0x0C00;
+    menu.draw();
     ui::put_text_centred(1, 40, 0x0C0F, "QUORVALIS");
 
     run_main_loop();

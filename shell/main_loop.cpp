@@ -1,19 +1,32 @@
 #include "shell/main_loop.h"
 
+#include "shell/main_menu.h"
+#include "shell/tablet_clicks.h"
 #include "ui/keyboard.h"
 #include "ui/mouse.h"
 
 namespace shell {
 
+bool on_picture_area(int x, int y) { return x >= 37 && x <= 261 && y >= 57 && y <= 264; }
+
+bool on_panel_area(int row, int col) { return col >= 39 && row >= 6 && row <= 23; }
+
 void run_main_loop() {
     for (;;) {
         if (ui::key_waiting()) {
-            (void)ui::read_key();
+            main_menu().run(0);
             continue;
         }
         ui::Mouse::poll();
         if (!ui::Mouse::left_down()) continue;
+        if (ui::Mouse::row() == 1) {
+            main_menu().run(0);
+            continue;
+        }
         while (ui::Mouse::left_down()) ui::Mouse::poll();
+        if (on_picture_area(ui::Mouse::x(), ui::Mouse::y())) on_picture_click(ui::Mouse::x(), ui::Mouse::y());
+        // Looked at after the picture click returns, on the mouse state as it then stands.
+        if (on_panel_area(ui::Mouse::row(), ui::Mouse::column())) on_panel_click(ui::Mouse::row());
     }
 }
 

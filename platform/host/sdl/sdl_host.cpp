@@ -20,7 +20,9 @@ constexpr int kFrameHeight = EgaAdapter::kVisibleLines;
 // The 640x350 page fills a 4:3 screen, as on the monitor: logical size 640x480.
 constexpr int kLogicalHeight = 480;
 constexpr Uint32 kRefreshMs = 16;
-constexpr Uint32 kIdleWaitMs = 10;
+// A poll that finds nothing sleeps until the next host event, but no longer than this; any event
+// wakes it at once, so the wait costs no latency.
+constexpr Uint32 kIdleWaitMs = 50;
 
 }  // namespace
 

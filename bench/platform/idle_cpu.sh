@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Measures the CPU that veldran uses while it waits for input in a real window (under Xvfb, X11
+# video driver): the process's user+system time over a quiet interval, as a percentage.
+# Usage: bench/platform/idle_cpu.sh [SECONDS]   (after ./test or ./run has built build/)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seconds=${1:-10}
+work=$(mktemp -d)
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+(cd build/run && exec ../bin/veldran) &
+app=$!
+timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' >/dev/null
+sleep 0.5
+xdotool key Return   # past the splash, into the main loop
+sleep 1
+ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
+hz=$(getconf CLK_TCK)
+before=$(ticks)
+sleep "$seconds"
+after=$(ticks)
+echo "veldran idle in the main loop: $(( (after - before) * 1000 / hz )) ms CPU in ${seconds} s" \
+     "($(awk "BEGIN {printf \"%.2f\", ($after - $before) * 100 / $hz / $seconds}")%)"

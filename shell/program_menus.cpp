@@ -1,0 +1,61 @@
+#include "shell/program_menus.h"
+
+#include <cstdlib>
+
+#include "shell/program_actions.h"
+#include "ui/colour_scheme.h"
+#include "ui/dialog.h"
+
+namespace shell {
+
+namespace {
+
+constexpr ui::MenuItem kEnochianItems[] = {
+    {"Analyze word", 0, analyze_word, show_analyze_word_help},
+    {"Select tablet", 0, select_tablet, show_select_tablet_help},
+    {"Dictionary", 0, dictionary_window, show_dictionary_help},
+    {"Exit program", 0, exit_program, nullptr},
+};
+
+void open_air() { open_tablet(1); }
+void open_water() { open_tablet(2); }
+void open_fire() { open_tablet(3); }
+void open_earth() { open_tablet(4); }
+
+constexpr ui::MenuItem kTabletButtons[] = {
+    {"AIR", 0, open_air, nullptr},
+    {"WATER", 0, open_water, nullptr},
+    {"FIRE", 0, open_fire, nullptr},
+    {"EARTH", 0, open_earth, nullptr},
+};
+
+constexpr ui::MenuItem kExitButton[] = {{"Exit", 0, no_action, nullptr}};
+
+// Every dialog of the program stands centred on row 13, column 40, and Escape closes it.
+ui::DialogPlace program_dialog_place() { return ui::DialogPlace(13, 40, true); }
+
+void show_help(const char* line1, const char* line2) {
+    ui::run_dialog(program_dialog_place(), 1, kExitButton, {line1, line2});
+}
+
+}  // namespace
+
+const ui::MenuDef kMainMenu = {"Enochian", 0, 4, kEnochianItems};
+
+void select_tablet() {
+    ui::colour_scheme().normal = 0x0C0F;
+    ui::run_dialog(program_dialog_place(), 4, kTabletButtons, {"Select Elemental Tablet"});
+    ui::colour_scheme().normal = 0x0C00;
+}
+
+void exit_program() { std::exit(0); }
+
+void no_action() {}
+
+void show_analyze_word_help() { show_help("Perform Enochian Gematric calculations", "on word entered."); }
+
+void show_select_tablet_help() { show_help("Use this menu entry to select an ", "ELEMENTAL TABLET."); }
+
+void show_dictionary_help() { show_help("Enochian Gematric Dictionary", "Looks up word or number entered."); }
+
+}  // namespace shell
