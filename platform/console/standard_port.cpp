@@ -35,14 +35,16 @@ void install_ending_handlers() {
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
     sigemptyset(&action.sa_mask);
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal_number, &action, nullptr);
 }
 
-// Raw for one key: no line editing, no echo, no signals from the keyboard, CR kept as CR (the
-// console ends lines itself), one byte at a time. Output settings stay the terminal's own.
+// Raw for one key: no line editing, no echo, CR kept as CR (the console ends lines itself), one
+// byte at a time. The interrupt keys keep the terminal's own setting, so Ctrl-C ends the program
+// at a key wait as it does at a line; output settings stay the terminal's own too.
 termios raw_key_mode(const termios& mode) {
     termios raw = mode;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ECHONL | ISIG | IEXTEN));
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ECHONL | IEXTEN));
     raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IGNCR | IXON | ISTRIP));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
@@ -77,7 +79,9 @@ StandardPort::StandardPort() {
     if (terminal_) install_ending_handlers();
 }
 
-StandardPort::~StandardPort() { restore_own_mode(); }
+StandardPort::~StandardPort() {
+    restore_own_mode();
+}
 
 std::size_t StandardPort::read(InputMode mode, char* buffer, std::size_t capacity) {
     if (!terminal_ || mode == InputMode::line) return read_some(buffer, capacity);

@@ -1,0 +1,22 @@
+// The buffers are obtained once here and released when the run ends.
+#include "dictsearch/run_dictsearch.h"
+
+#include <memory>
+
+#include "dictsearch/command_loop.h"
+#include "dictsearch/dictionary.h"
+#include "dictsearch/load_dictionary.h"
+
+namespace dictsearch {
+
+int run_dictsearch(platform::Console& console) {
+    auto text = std::make_unique<char[]>(kDictionaryBytes + 1);
+    auto line = std::make_unique<SearchLine>();
+    if (auto length = load_dictionary(console, kDictionaryFile, text.get())) {
+        command_loop(console, Dictionary{text.get(), *length}, *line);
+    }
+    console.flush();
+    return 0;
+}
+
+}  // namespace dictsearch

@@ -1,0 +1,199 @@
+// Decodes a PIC file piece by piece through the caller's window and writes every expanded byte
+// straight into the enabled display plane: one byte stands for 8 pixels of one plane, so there is
+// no per-pixel work and no second pass.
+#include "picture/show_picture.h"
+
+#include <array>
+
+#include "picture/pic_format.h"
+#include "platform/dos_file.h"
+#include "platform/pc.h"
+
+namespace picture {
+
+namespace {
+
+using platform::EgaAdapter;
+
+constexpr std::uint16_t kPage1Start = 0x8000;
+// The first byte of a plane goes to this line, one below the last shown line 349.
+constexpr int kFirstLine = 350;
+
+// The file as a stream of bytes taken one at a time from the window, which is refilled with the
+// next piece once its last byte has been taken. A piece shorter than the window is the file's
+// end: once its bytes are taken the stream is exhausted, so no byte of an earlier piece is ever
+// taken twice.
+class PieceReader {
+  public:
+    PieceReader(int handle, char* window) : handle_(handle), window_(window) {}
+
+    bool take(std::uint8_t& byte) {
+        if (next_ == filled_) {
+            if (filled_ < kPictureWindowBytes) return false;
+            filled_ = platform::dos_read(handle_, window_, kPictureWindowBytes);
+            next_ = 0;
+            if (filled_ == 0) return false;
+        }
+        byte = static_cast<std::uint8_t>(window_[next_++]);
+        return true;
+    }
+
+    // Little-endian.
+    bool take_word(std::uint16_t& word) {
+        std::uint8_t low = 0, high = 0;
+        if (!take(low) || !take(high)) return false;
+        word = static_cast<std::uint16_t>(low | (high << 8));
+        return true;
+    }
+
+    bool skip(std::size_t count) {
+        std::uint8_t ignored = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!take(ignored)) return false;
+        }
+        return true;
+    }
+
+  private:
+    int handle_;
+    char* window_;
+    // Both at the window's end: the first take reads the first piece.
+    std::size_t filled_ = kPictureWindowBytes;
+    std::size_t next_ = kPictureWindowBytes;
+};
+
+// Where the next expanded byte goes: 80 bytes to a line, lines counted downwards from line 350
+// of the page. Offsets are 16-bit and wrap within the plane as the card's do.
+class PlaneWriter {
+  public:
+    PlaneWriter(EgaAdapter& ega, std::uint16_t page_start) : ega_(ega), page_start_(page_start) {}
+
+    // Planes 0-3 get map mask 1, 2, 4, 8; any later plane enables none, so its bytes change
+    // nothing.
+    void start_plane(int plane) {
+        enabled_ = plane < kPlaneCount;
+        ega_.write_sequencer(EgaAdapter::kSeqMapMask,
+                             enabled_ ? static_cast<std::uint8_t>(1u << plane) : 0x00);
+        line_start_ = static_cast<std::uint16_t>(page_start_ + kFirstLine * kBytesPerLine);
+        column_ = 0;
+    }
+
+    void put(std::uint8_t value) {
+        if (enabled_) ega_.write(static_cast<std::uint16_t>(line_start_ + column_), value);
+        if (++column_ == kBytesPerLine) {
+            column_ = 0;
+            line_start_ = static_cast<std::uint16_t>(line_start_ - kBytesPerLine);
+        }
+    }
+
+  private:
+    EgaAdapter& ega_;
+    std::uint16_t page_start_;
+    std::uint16_t line_start_ = 0;
+    int column_ = 0;
+    bool enabled_ = false;
+};
+
+enum class BlockEnd { complete, file_ended };
+
+// One block: its 5-byte header, then items until its unpacked length has been written (a run is
+// cut there) or a run leaves the packed bytes overdrawn. The stream stays wherever decoding
+// stopped; the packed length is not used to skip ahead.
+BlockEnd decode_block(PieceReader& in, PlaneWriter& out) {
+    std::uint16_t packed_length = 0, unpacked_length = 0;
+    std::uint8_t marker = 0;
+    if (!in.take_word(packed_length) || !in.take_word(unpacked_length) || !in.take(marker)) {
+        return BlockEnd::file_ended;
+    }
+    long packed_left = static_cast<long>(packed_length) - static_cast<long>(kBlockHeaderBytes);
+    std::uint32_t written = 0;
+    for (;;) {
+        std::uint8_t byte = 0;
+        if (!in.take(byte)) return BlockEnd::file_ended;
+        --packed_left;
+        if (byte != marker) {
+            out.put(byte);
+            if (++written == unpacked_length) return BlockEnd::complete;
+            continue;
+        }
+        std::uint8_t short_count = 0;
+        if (!in.take(short_count)) return BlockEnd::file_ended;
+        --packed_left;
+        std::uint32_t count = short_count;
+        if (short_count == 0) {
+            std::uint16_t long_count = 0;
+            if (!in.take_word(long_count)) return BlockEnd::file_ended;
+            packed_left -= 2;
+            count = long_count;
+        }
+        std::uint8_t value = 0;
+        if (!in.take(value)) return BlockEnd::file_ended;
+        --packed_left;
+        // A 16-bit count of 0 still writes the value once.
+        if (count == 0) count = 1;
+        for (; count > 0; --count) {
+            out.put(value);
+            if (++written == unpacked_length) return BlockEnd::complete;
+        }
+        if (packed_left < 0) return BlockEnd::complete;
+    }
+}
+
+// Palette, block count, then the blocks: B = N / 4 to a plane, later blocks to no plane.
+void draw_picture(PieceReader& in, EgaAdapter& ega, std::uint16_t page_start) {
+    if (!in.skip(kHeaderBytes)) return;
+    std::array<std::uint8_t, kPaletteBytes + 1> palette{};  // the last byte is the border
+    for (std::size_t i = 0; i < kPaletteBytes; ++i) {
+        if (!in.take(palette[i])) return;
+    }
+    platform::VideoBios& bios = platform::pc().video_bios();
+    bios.set_all_palette(palette.data());
+    bios.set_border(0);
+
+    std::uint16_t block_count = 0;
+    if (!in.take_word(block_count)) return;
+    const int blocks_per_plane = block_count / kPlaneCount;
+
+    // Plain byte writes: each byte replaces the 8 bits at its offset in the enabled plane.
+    ega.write_graphics(EgaAdapter::kGcBitMask, 0xFF);
+    ega.write_graphics(EgaAdapter::kGcMode, 0x00);
+    ega.write_graphics(EgaAdapter::kGcDataRotate, 0x00);
+    ega.write_graphics(EgaAdapter::kGcSetReset, 0x00);
+    ega.write_graphics(EgaAdapter::kGcEnableSetReset, 0x00);
+
+    PlaneWriter out(ega, page_start);
+    int plane = 0;
+    out.start_plane(plane);
+    int budget = blocks_per_plane;
+    for (int block = 0; block < block_count; ++block) {
+        if (decode_block(in, out) == BlockEnd::file_ended) return;
+        --budget;
+        if (budget <= 0 && block + 1 < block_count) {
+            out.start_plane(++plane);
+            budget = blocks_per_plane;
+        }
+    }
+}
+
+void restore_write_state(EgaAdapter& ega) {
+    ega.write_graphics(EgaAdapter::kGcBitMask, 0xFF);
+    ega.write_graphics(EgaAdapter::kGcMode, 0x00);
+    ega.write_graphics(EgaAdapter::kGcDataRotate, 0x00);
+    ega.write_graphics(EgaAdapter::kGcEnableSetReset, 0x00);
+    ega.write_sequencer(EgaAdapter::kSeqMapMask, 0xFF);
+}
+
+}  // namespace
+
+void show_picture(char* buffer, std::uint16_t page) {
+    const std::uint16_t page_start = page != 0 ? kPage1Start : 0;
+    const int handle = platform::dos_open_read(buffer);
+    if (handle == platform::kNoFile) return;
+    EgaAdapter& ega = platform::pc().ega();
+    PieceReader in(handle, buffer);
+    draw_picture(in, ega, page_start);
+    platform::dos_close(handle);
+    restore_write_state(ega);
+}
+
+}  // namespace picture

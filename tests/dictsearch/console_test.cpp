@@ -1,0 +1,110 @@
+// The console's text rules, run over memory: line ends out and in, the CR LF pair across a line
+// and the key after it, the end of input, and flushing before every read.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/console/memory_port.h"
+#include "platform/console/text_console.h"
+
+namespace {
+
+// Reads `input` as a script of console reads: 'k' reads a key, 'l' a line of at most 8 bytes.
+// Each read is recorded as "k:<key>" or "l:<line>", and "end" once input has ended.
+std::vector<std::string> read_script(const std::string& input, const std::string& script,
+                                     std::size_t chunk_bytes) {
+    platform::MemoryPort port(input, chunk_bytes);
+    platform::TextConsole console(port);
+    std::vector<std::string> reads;
+    for (char step : script) {
+        if (step == 'k') {
+            std::optional<unsigned char> key = console.read_key();
+            reads.push_back(key ? "k:" + std::string(1, static_cast<char>(*key)) : "end");
+        } else {
+            char line[8];
+            std::size_t stored = console.read_line(line, sizeof line);
+            reads.push_back("l:" + std::string(line, stored));
+        }
+    }
+    return reads;
+}
+
+TEST(TextConsole, EndsLinesAtLfCrLfOrALoneCrAndCountsCrLfOnce) {
+    using Reads = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string script;
+        Reads reads;
+    } cases[] = {
+        {"three line ends", "ab\ncd\r\nef\rgh", "llll", {"l:ab", "l:cd", "l:ef", "l:gh"}},
+        {"the LF of a line's CR LF is not the next key", "ab\r\nx", "lk", {"l:ab", "k:x"}},
+        {"a lone CR before a key", "ab\rx", "lk", {"l:ab", "k:x"}},
+        {"a key CR LF is one key", "\r\nx", "kk", {"k:\r", "k:x"}},
+        {"CR CR LF ends two lines", "a\r\r\nb", "lll", {"l:a", "l:", "l:b"}},
+        {"an LF alone is a key", "\nx", "kk", {"k:\n", "k:x"}},
+        {"a full line leaves the rest", "abcdefghij\n", "lkk", {"l:abcdefgh", "k:i", "k:j"}},
+        {"end of input at a key", "a", "kkk", {"k:a", "end", "end"}},
+        {"end of input in a line", "abc", "lk", {"l:abc", "end"}},
+        {"a key after the end of input", "", "lk", {"l:", "end"}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t chunk : {std::size_t{1}, std::size_t{4096}}) {
+            EXPECT_EQ(read_script(c.input, c.script, chunk), c.reads)
+                << c.name << ", chunk " << chunk;
+        }
+    }
+}
+
+TEST(TextConsole, WritesEveryLfAsCrLfAndNothingElseChanged) {
+    platform::MemoryPort port("");
+    {
+        platform::TextConsole console(port);
+        console.write("a\nb\r\t%s\n");
+        console.write(std::string(5000, 'x'));  // more than the console holds at once
+    }
+    EXPECT_EQ(port.output(), "a\r\nb\r\t%s\r\n" + std::string(5000, 'x'));
+}
+
+// Records, at every read, how much output had reached the port.
+class RecordingPort final : public platform::ConsolePort {
+  public:
+    std::size_t read(platform::InputMode, char* buffer, std::size_t) override {
+        seen_at_reads.push_back(output);
+        buffer[0] = 'x';
+        return 1;
+    }
+    bool write(const char* bytes, std::size_t count) override {
+        output.append(bytes, count);
+        return open;
+    }
+    std::string output;
+    std::vector<std::string> seen_at_reads;
+    bool open = true;
+};
+
+TEST(TextConsole, FlushesOutputBeforeEveryRead) {
+    RecordingPort port;
+    platform::TextConsole console(port);
+    console.write("command: ");
+    console.read_key();
+    console.write("input: ");
+    char line[4];
+    console.read_line(line, 1);
+    EXPECT_EQ(port.seen_at_reads, (std::vector<std::string>{"command: ", "command: input: "}));
+}
+
+TEST(TextConsole, ReportsTheEndOfInputOnceItsOutputIsClosed) {
+    RecordingPort port;
+    port.open = false;
+    platform::TextConsole console(port);
+    console.write("banner");
+    EXPECT_FALSE(console.read_key());
+    console.write("more");
+    console.flush();
+    EXPECT_EQ(port.output, "banner");
+}
+
+}  // namespace

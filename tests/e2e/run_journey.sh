@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs one journey of veldran on the headless driver in the run directory and compares every
+# screen it takes with the expected file beside the script.
+# A journey is journeys/NAME.script; its line "# status: N" gives the expected exit status, and
+# each "screen SHOT" step is compared with journeys/NAME.SHOT.txt.
+# Usage: run_journey.sh VELDRAN_HEADLESS RUN_DIR SCRIPT [--update]
+set -euo pipefail
+headless=$1 run_dir=$2 script=$3 update=${4:-}
+name=$(basename "$script" .script)
+dir=$(dirname "$script")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+expected_status=$(sed -n 's/^# status: *//p' "$script" | head -1)
+set +e
+(cd "$run_dir" && "$headless" "$script" "$work" >"$work/stdout" 2>"$work/stderr")
+status=$?
+set -e
+failed=0
+if [ "$status" != "${expected_status:-124}" ]; then
+  echo "$name: exit status $status, expected ${expected_status:-124}"; cat "$work/stderr"; failed=1
+fi
+for shot in $(sed -n 's/^screen *//p' "$script"); do
+  expected="$dir/$name.$shot.txt"
+  if [ "$update" = --update ]; then cp "$work/$shot.txt" "$expected"; continue; fi
+  if ! diff -u "$expected" "$work/$shot.txt"; then echo "$name: screen $shot differs"; failed=1; fi
+done
+exit $failed

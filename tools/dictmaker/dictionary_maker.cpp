@@ -1,0 +1,128 @@
+// The maker works on LF-ended lines, which is how both programs see the file, and writes CR LF
+// only when it joins them; the size and width checks therefore count what the programs read.
+#include "tools/dictmaker/dictionary_maker.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "dictionary/line_layout.h"
+#include "gematria/letter_value.h"
+
+namespace dictmaker {
+
+namespace {
+
+constexpr std::string_view kHeadings[] = {
+    "ENOCHIAN GEMATRIC DICTIONARY",
+    "THE WORDS OF THE NINETEEN CALLS AND THE NAMES OF THE THIRTY AETHYRS",
+    "WORD\tMEANING\tVALUE",
+    "",
+};
+
+struct Entry {
+    int value;
+    std::string word;
+    std::string gloss;
+};
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+bool is_word(std::string_view word) {
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+bool is_gloss(std::string_view gloss) {
+    return !gloss.empty() && std::all_of(gloss.begin(), gloss.end(), [](char c) {
+        return c >= ' ' && c <= '~' && c != '.' && !(c >= 'a' && c <= 'z');
+    });
+}
+
+int word_value(std::string_view word) {
+    int sum = 0;
+    for (char c : word)
+        sum += gematria::letter_value(c);
+    return sum;
+}
+
+bool fits_window(std::string_view line) {
+    std::uint16_t end =
+        dictionary::shown_end(line.data(), line.data() + line.size(), kNumberSearchStartColumn);
+    return end - 1u < kEndBeforeColumn;  // `end` is one past the last column drawn
+}
+
+std::string where(std::size_t line_number) {
+    return "lexicon line " + std::to_string(line_number) + ": ";
+}
+
+}  // namespace
+
+MadeDictionary make_dictionary(std::string_view lexicon) {
+    std::vector<Entry> entries;
+    std::set<std::string, std::less<>> words;
+    std::size_t line_number = 0;
+    for (std::string_view raw : split(lexicon, '\n')) {
+        ++line_number;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        if (raw.empty() || raw.front() == '#') continue;
+        std::vector<std::string_view> fields = split(raw, '\t');
+        if (fields.size() < 2 || fields.size() > 3) {
+            return {{}, where(line_number) + "expected WORD, GLOSS and SOURCE separated by TABs"};
+        }
+        if (!is_word(fields[0])) return {{}, where(line_number) + "the word is not A to Z only"};
+        if (!is_gloss(fields[1])) {
+            return {{},
+                    where(line_number) +
+                        "the gloss is empty, holds a full stop or is not upper-case text"};
+        }
+        if (!words.emplace(fields[0]).second) {
+            return {{},
+                    where(line_number) + "the word " + std::string(fields[0]) + " occurs twice"};
+        }
+        entries.push_back({word_value(fields[0]), std::string(fields[0]), std::string(fields[1])});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.value != b.value ? a.value < b.value : a.word < b.word;
+    });
+
+    std::vector<std::string> lines(std::begin(kHeadings), std::end(kHeadings));
+    for (const Entry& entry : entries) {
+        lines.push_back(entry.word + "\t" + entry.gloss + "\t." + std::to_string(entry.value));
+    }
+
+    std::size_t text_bytes = 0;
+    for (const std::string& line : lines) {
+        if (!fits_window(line)) {
+            return {{},
+                    "the line \"" + line + "\" would reach column " +
+                        std::to_string(kEndBeforeColumn) + " in the dictionary window"};
+        }
+        text_bytes += line.size() + 1;
+    }
+    if (text_bytes > kMaxTextBytes) {
+        return {{},
+                "the dictionary would hold " + std::to_string(text_bytes) +
+                    " bytes of text, more than " + std::to_string(kMaxTextBytes)};
+    }
+
+    MadeDictionary made;
+    made.text.reserve(text_bytes + lines.size());
+    for (const std::string& line : lines)
+        made.text += line + "\r\n";
+    return made;
+}
+
+}  // namespace dictmaker

@@ -1,0 +1,30 @@
+// Making the dictionary text from the lexicon: a few heading lines without a full stop, then one
+// entry a line, WORD TAB GLOSS TAB "." VALUE, ordered by value and then by word, lines ended by
+// CR LF. The checks here are what keep the file readable by both programs.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dictmaker {
+
+// The most text bytes either program reads, counted after CR LF becomes LF.
+constexpr std::size_t kMaxTextBytes = 40000;
+// Every line shown by the number search, from column 3, must end before this column, so that it
+// stays inside the dictionary window's frame.
+constexpr unsigned kEndBeforeColumn = 78;
+constexpr unsigned kNumberSearchStartColumn = 3;
+
+struct MadeDictionary {
+    std::string text;   // the file's bytes; empty when `error` is set
+    std::string error;  // what is wrong with the lexicon, naming its line
+};
+
+// Makes the dictionary from the text of a lexicon: lines of WORD TAB GLOSS [TAB SOURCE]; lines
+// that start with "#" and empty lines are skipped. Fails when a word is not A to Z or occurs
+// twice, a gloss is empty or holds a full stop or a byte that is not upper-case printable ASCII, a
+// line would not fit the window, or the text would exceed kMaxTextBytes.
+MadeDictionary make_dictionary(std::string_view lexicon);
+
+}  // namespace dictmaker

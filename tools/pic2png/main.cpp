@@ -1,0 +1,69 @@
+// pic2png IN.pic OUT.png: shows a PIC picture with the program's own loader on the emulated EGA
+// (page 0 of a freshly cleared screen) and writes the 640x350 result, in the picture's palette,
+// as a PNG file. A missing, truncated or foreign file gives a message and exit status 1.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "picture/show_picture.h"
+#include "platform/ega_frame.h"
+#include "platform/host/headless/png_file.h"
+#include "platform/pc.h"
+#include "tools/pic2png/pic_check.h"
+
+namespace {
+
+// Far more than any 640x350 picture of four planes takes, packed or not.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+bool read_file(const char* path, std::vector<std::uint8_t>& bytes) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    bytes.resize(kMaxFileBytes + 1);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: pic2png IN.pic OUT.png\n");
+        return 2;
+    }
+    const char* in = argv[1];
+    const char* out = argv[2];
+    std::vector<std::uint8_t> bytes;
+    if (!read_file(in, bytes)) {
+        std::fprintf(stderr, "pic2png: cannot open %s\n", in);
+        return 1;
+    }
+    if (bytes.size() > kMaxFileBytes) {
+        std::fprintf(stderr, "pic2png: %s: too large for a 640x350 PIC picture\n", in);
+        return 1;
+    }
+    const std::string fault = pic2png::pic_fault(bytes);
+    if (!fault.empty()) {
+        std::fprintf(stderr, "pic2png: %s: %s\n", in, fault.c_str());
+        return 1;
+    }
+    std::vector<char> buffer(picture::kPictureWindowBytes);
+    if (std::strlen(in) >= buffer.size()) {
+        std::fprintf(stderr, "pic2png: the file name is too long\n");
+        return 1;
+    }
+    std::strcpy(buffer.data(), in);
+
+    platform::pc().video_bios().set_mode(platform::VideoBios::kModeEga640x350);
+    picture::show_picture(buffer.data(), 0);
+    std::vector<platform::Rgb32> pixels(platform::EgaAdapter::kWidth *
+                                        platform::EgaAdapter::kVisibleLines);
+    platform::convert_frame(platform::pc().ega(), pixels.data());
+    if (!platform::write_png(out, pixels.data(), platform::EgaAdapter::kWidth,
+                             platform::EgaAdapter::kVisibleLines)) {
+        std::fprintf(stderr, "pic2png: cannot write %s\n", out);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+// The four tablet pictures: the 156 squares of a tablet at the click geometry of the tablet engine
+// (square (c, r) covers x 36+19c to 54+19c and y 56+16r to 71+16r), coloured in the Golden Dawn
+// manner, each framed and lettered with its principal letter, squares with variant letters marked
+// in their top-right corner, the tablet's name above the grid and a legend below it. Nothing is
+// drawn at x >= 304 (the information panel), on text row 1 (the menu bar) or on rows 23-25.
+#pragma once
+
+#include <cstdint>
+
+#include "tools/picmaker/tablet_letters.h"
+
+namespace picmaker {
+
+struct TabletInfo {
+    int key;                // the section marker of the tablet file
+    const char* name;       // "AIR" ...
+    const char* file_name;  // "air.pic" ...
+};
+
+constexpr TabletInfo kTablets[] = {{1, "AIR", "air.pic"},
+                                   {2, "WATER", "water.pic"},
+                                   {3, "FIRE", "fire.pic"},
+                                   {4, "EARTH", "earth.pic"}};
+
+// Pixel rectangle of square (column, row), both corners included.
+struct SquareRect {
+    int x1, y1, x2, y2;
+};
+constexpr SquareRect square_rect(int column, int row) {
+    return {36 + 19 * column, 56 + 16 * row, 54 + 19 * column, 71 + 16 * row};
+}
+
+// Draws the picture of `tablet` on a fresh page (start_page) from its letters.
+void draw_tablet_picture(const TabletInfo& tablet, const TabletLetters& letters);
+
+}  // namespace picmaker
