@@ -16,7 +16,7 @@ void command_loop(platform::Console& console, Dictionary dictionary, SearchLine&
         console.write(kCommandList);
         std::optional<unsigned char> key = console.read_key();
         if (!key) return;
-        unsigned char command = *key >= 'A' && *key <= 'Z' ? *key + 32 : *key;
+        auto command = static_cast<unsigned char>(*key >= 'A' && *key <= 'Z' ? *key + 32 : *key);
         if (command == 'e') return;
         if (command == 'w' && search_by_string(console, dictionary, line) == Next::end) return;
         if (command == 'n') search_by_number(console, dictionary, line);

@@ -1,4 +1,5 @@
-// The dictionary text dictsearch searches, and the line buffer searches are typed into.
+// What the steps of the dialogue share: the dictionary text, the line buffer a search is typed
+// into, and what follows a step.
 #pragma once
 
 #include <array>

@@ -15,7 +15,9 @@ namespace ui {
 
 namespace {
 
-std::int16_t length(const char* text) { return static_cast<std::int16_t>(std::strlen(text)); }
+std::int16_t length(const char* text) {
+    return static_cast<std::int16_t>(std::strlen(text));
+}
 
 // The box and button places of one dialog, in 16-bit signed arithmetic; divisions round toward
 // zero.
@@ -26,7 +28,8 @@ struct Layout {
     Layout(const DialogPlace& place, int button_count, const MenuItem* buttons,
            std::span<const char* const> lines) {
         std::int16_t longest = 0;
-        for (const char* line : lines) longest = std::max(longest, length(line));
+        for (const char* line : lines)
+            longest = std::max(longest, length(line));
         auto row_width = static_cast<std::int16_t>(button_count - 1);
         for (int i = 0; i < button_count; ++i) {
             row_width = static_cast<std::int16_t>(row_width + length(buttons[i].text) + 4);

@@ -16,9 +16,13 @@ namespace {
 constexpr int kFirstTitleColumn = 3;
 constexpr int kTitleGap = 2;
 
-int length(const char* text) { return static_cast<int>(std::strlen(text)); }
+int length(const char* text) {
+    return static_cast<int>(std::strlen(text));
+}
 
-bool is_character(KeyCode code) { return code >= 32 && code <= 127; }
+bool is_character(KeyCode code) {
+    return code >= 32 && code <= 127;
+}
 
 }  // namespace
 
@@ -40,8 +44,8 @@ void MenuBar::draw() {
     for (int m = 0; m < menu_count_; ++m) {
         const MenuDef& menu = menus_[m];
         title_columns_[m] = static_cast<std::uint16_t>(col);
-        hot_key_letters_[m] = static_cast<char>(upper_case(
-            static_cast<unsigned char>(menu.title[menu.hot_key_index])));
+        hot_key_letters_[m] = static_cast<char>(
+            upper_case(static_cast<unsigned char>(menu.title[menu.hot_key_index])));
         put_hotkey_text(row_, col, menu.hot_key_index, normal, menu.title);
         col += length(menu.title) + kTitleGap;
     }

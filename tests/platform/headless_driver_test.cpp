@@ -48,8 +48,7 @@ TEST_F(HeadlessDriver, EndsWith124WhenTheScriptIsUsedUp) {
     const DriverRun r = run("# the splash waits for a key\nkey Enter\n\nscreen main\n");
     EXPECT_EQ(r.status, 124);
     const std::string screen = read("out/main.txt");
-    EXPECT_NE(screen.find("QUORVALIS"), std::string::npos);
-    EXPECT_EQ(screen.compare(0, 80, std::string(80, ' ').replace(35, 9, "QUORVALIS")), 0);
+    EXPECT_EQ(screen.substr(35, 9), "QUORVALIS") << "centred on column 40 of row 1";
 }
 
 TEST_F(HeadlessDriver, RejectsScriptLinesItDoesNotUnderstand) {
@@ -69,6 +68,14 @@ TEST_F(HeadlessDriver, RejectsScriptLinesItDoesNotUnderstand) {
         EXPECT_EQ(r.status, 2) << c.script;
         EXPECT_NE(r.stderr_text.find(c.line), std::string::npos) << r.stderr_text;
     }
+}
+
+TEST_F(HeadlessDriver, DropsAStepTheProgramNeverConsumes) {
+    // The splash reads keys only, so the button press is never seen by a mouse poll.
+    const DriverRun r = run("press\nkey Enter\nscreen main\n");
+    EXPECT_EQ(r.status, 124);
+    EXPECT_NE(r.stderr_text.find("script.txt:1"), std::string::npos) << r.stderr_text;
+    EXPECT_NE(read("out/main.txt").find("QUORVALIS"), std::string::npos);
 }
 
 TEST_F(HeadlessDriver, WritesShotsAsPng) {

@@ -19,8 +19,12 @@ void log_action(const char* name) {
     g_log.push_back(name);
     g_screens.emplace_back(platform::pc().ega());
 }
-void do_save() { log_action("save"); }
-void help_yes() { log_action("help yes"); }
+void do_save() {
+    log_action("save");
+}
+void help_yes() {
+    log_action("help yes");
+}
 
 constexpr ui::MenuItem kYesNo[] = {{"Yes", 0, nullptr, help_yes}, {"No", 1, nullptr, nullptr}};
 constexpr ui::MenuItem kOk[] = {{"OK", 0, nullptr, nullptr}};
@@ -28,7 +32,7 @@ constexpr ui::MenuItem kThree[] = {
     {"Save", 0, do_save, nullptr}, {"Drop", 0, nullptr, nullptr}, {"Keep", 0, nullptr, nullptr}};
 
 class DialogTest : public ToolkitTest {
-protected:
+  protected:
     DialogTest() {
         g_log.clear();
         g_screens.clear();
@@ -55,7 +59,8 @@ protected:
     static std::vector<std::string> box(const platform::DecodedScreen& screen, int top, int left,
                                         int width, int count) {
         std::vector<std::string> rows;
-        for (int row = top; row < top + count; ++row) rows.push_back(screen.text(row, left, width));
+        for (int row = top; row < top + count; ++row)
+            rows.push_back(screen.text(row, left, width));
         return rows;
     }
 
@@ -73,35 +78,32 @@ TEST_F(DialogTest, BoxIsAsWideAsTheWiderOfLinesAndButtons) {
         std::vector<std::string> picture;
     };
     const Case cases[] = {
-        {"buttons wider", 2, kYesNo, {"Hi"}, 9, 31,
-         {"┌────────────────┐",
-          "│                │",
-          "│       Hi       │",
-          "│                │",
-          "│ ╔═════╗ ┌────┐ │",
-          "│ ║ Yes ║ │ No │ │",
-          "│ ╚═════╝ └────┘ │",
-          "└────────────────┘"}},
-        {"line wider", 1, kOk, {"The line of text is wider here"}, 9, 23,
-         {"┌────────────────────────────────┐",
-          "│                                │",
-          "│ The line of text is wider here │",
-          "│                                │",
-          "│             ╔════╗             │",
-          "│             ║ OK ║             │",
-          "│             ╚════╝             │",
-          "└────────────────────────────────┘"}},
-        {"three lines", 1, kOk, {"One", "Three", "x"}, 8, 35,
-         {"┌────────┐",
-          "│        │",
-          "│   One  │",
-          "│  Three │",
-          "│    x   │",
-          "│        │",
-          "│ ╔════╗ │",
-          "│ ║ OK ║ │",
-          "│ ╚════╝ │",
-          "└────────┘"}},
+        {"buttons wider",
+         2,
+         kYesNo,
+         {"Hi"},
+         9,
+         31,
+         {"┌────────────────┐", "│                │", "│       Hi       │", "│                │",
+          "│ ╔═════╗ ┌────┐ │", "│ ║ Yes ║ │ No │ │", "│ ╚═════╝ └────┘ │", "└────────────────┘"}},
+        {"line wider",
+         1,
+         kOk,
+         {"The line of text is wider here"},
+         9,
+         23,
+         {"┌────────────────────────────────┐", "│                                │",
+          "│ The line of text is wider here │", "│                                │",
+          "│             ╔════╗             │", "│             ║ OK ║             │",
+          "│             ╚════╝             │", "└────────────────────────────────┘"}},
+        {"three lines",
+         1,
+         kOk,
+         {"One", "Three", "x"},
+         8,
+         35,
+         {"┌────────┐", "│        │", "│   One  │", "│  Three │", "│    x   │", "│        │",
+          "│ ╔════╗ │", "│ ║ OK ║ │", "│ ╚════╝ │", "└────────┘"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +184,8 @@ TEST_F(DialogTest, ButtonsAreChosenByLetterEnterOrClick) {
         SCOPED_TRACE(c.how);
         g_log.clear();
         g_screens.clear();
-        for (std::uint16_t key : c.keys) host_.key(key);
+        for (std::uint16_t key : c.keys)
+            host_.key(key);
         if (c.click_col != 0) host_.click_cell(14, c.click_col);
         EXPECT_EQ(run(place_, 3, kThree, {"Keep the changes?"}), c.result);
         EXPECT_EQ(g_log, c.log);

@@ -20,13 +20,13 @@ constexpr int kWidth = 29;
 constexpr ui::TextAttr kFieldAttr = 0x040E;
 
 class InputFieldTest : public ToolkitTest {
-protected:
+  protected:
     ui::KeyCode run() {
         const ui::KeyCode result = ui::input_field(kRow, kCol, kWidth, kFieldAttr, buffer_);
         EXPECT_EQ(ui::text_cursor_depth(), -1);
         const auto screen = decoded();
         EXPECT_EQ(screen.marks(kRow).find('#'), std::string::npos);  // bar gone after return
-        EXPECT_EQ(screen.text(kRow, kCol, kWidth), field_text());     // field stays drawn
+        EXPECT_EQ(screen.text(kRow, kCol, kWidth), field_text());    // field stays drawn
         return result;
     }
 
@@ -35,7 +35,8 @@ protected:
     // The buffer as the field shows it, padded to the width (code 127 is the glyph ⌂).
     std::string field_text() const {
         std::string text;
-        for (const char* p = buffer_; *p != '\0'; ++p) text += *p == '\x7f' ? "⌂" : std::string(1, *p);
+        for (const char* p = buffer_; *p != '\0'; ++p)
+            text += *p == '\x7f' ? "⌂" : std::string(1, *p);
         return text + std::string(kWidth - std::strlen(buffer_), ' ');
     }
 
@@ -56,7 +57,8 @@ TEST_F(InputFieldTest, EditsAtTheEndAndReturnsTheKeyThatEnds) {
         const char* text;
         ui::KeyCode result;
     };
-    const std::uint16_t ctrl_backspace = platform::bios_key_word({0, platform::NamedKey::backspace}, {.ctrl = true});
+    const std::uint16_t ctrl_backspace =
+        platform::bios_key_word({0, platform::NamedKey::backspace}, {.ctrl = true});
     const Case cases[] = {
         {"typing", "", {typed('h'), typed('i'), typed(' '), typed('!')}, "hi !", 0},
         {"Backspace on empty does not end", "", {kBackspace, typed('a')}, "a", 0},
@@ -74,7 +76,8 @@ TEST_F(InputFieldTest, EditsAtTheEndAndReturnsTheKeyThatEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         set_text(c.initial);
-        for (std::uint16_t key : c.keys) host_.key(key);
+        for (std::uint16_t key : c.keys)
+            host_.key(key);
         if (c.result == 0) host_.key(kEnter);
         EXPECT_EQ(run(), c.result == 0 ? ui::kKeyEnter : c.result);
         EXPECT_STREQ(buffer_, c.text);
@@ -95,7 +98,8 @@ TEST_F(InputFieldTest, ShowsTheTextBlankedToTheWidthWithTheCursorAfterIt) {
     const int cursors[] = {31, 30, 28};
     for (int i = 0; i < 3; ++i) {
         const auto& shot = shots_.at(i);
-        EXPECT_EQ(shot.text(kRow, kCol, kWidth), texts[i] + std::string(kWidth - texts[i].size(), ' '));
+        EXPECT_EQ(shot.text(kRow, kCol, kWidth),
+                  texts[i] + std::string(kWidth - texts[i].size(), ' '));
         EXPECT_EQ(backgrounds(shot, kRow, kCol, kWidth), std::string(kWidth, '4'));
         EXPECT_EQ(cursor_col(shot), cursors[i]) << i;
     }

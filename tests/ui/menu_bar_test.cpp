@@ -27,14 +27,30 @@ void record(const char* name) {
     g_actions.push_back({name, platform::DecodedScreen(platform::pc().ega()), row, col});
 }
 
-void open_file() { record("open"); }
-void save_file() { record("save"); }
-void quit() { record("quit"); }
-void run_now() { record("run"); }
-void cut() { record("cut"); }
-void copy() { record("copy"); }
-void open_help() { record("open help"); }
-void bar_help() { record("bar help"); }
+void open_file() {
+    record("open");
+}
+void save_file() {
+    record("save");
+}
+void quit() {
+    record("quit");
+}
+void run_now() {
+    record("run");
+}
+void cut() {
+    record("cut");
+}
+void copy() {
+    record("copy");
+}
+void open_help() {
+    record("open help");
+}
+void bar_help() {
+    record("bar help");
+}
 
 constexpr ui::MenuItem kFileItems[] = {
     {"Open file", 0, open_file, open_help},
@@ -58,7 +74,7 @@ constexpr ui::MenuDef kMenus[] = {
 };
 
 class MenuBarTest : public ToolkitTest {
-protected:
+  protected:
     explicit MenuBarTest(ui::Action help = nullptr) : bar_(1, 4, kMenus, help) {
         g_actions.clear();
         bar_.draw();
@@ -96,7 +112,8 @@ protected:
 
     std::vector<std::string> actions_run() const {
         std::vector<std::string> names;
-        for (const ActionSeen& seen : g_actions) names.push_back(seen.name);
+        for (const ActionSeen& seen : g_actions)
+            names.push_back(seen.name);
         return names;
     }
 
@@ -130,7 +147,7 @@ TEST_F(MenuBarTest, ClosedBarHandsBackKeysItDoesNotHandle) {
 }
 
 class MenuBarWithHelpTest : public MenuBarTest {
-protected:
+  protected:
     MenuBarWithHelpTest() : MenuBarTest(bar_help) {}
 };
 
@@ -178,7 +195,8 @@ TEST_F(MenuBarTest, UpAndDownWrapAroundTheList) {
     host_.key(kEsc);
     EXPECT_EQ(run(), 0);
     std::vector<int> rows;
-    for (const auto& shot : shots_) rows.push_back(highlighted_file_row(shot));
+    for (const auto& shot : shots_)
+        rows.push_back(highlighted_file_row(shot));
     EXPECT_EQ(rows, (std::vector<int>{3, 5, 3, 4, 5, 3}));
     EXPECT_TRUE(g_actions.empty());
 }
@@ -193,7 +211,8 @@ TEST_F(MenuBarTest, LeftAndRightStepOverOneItemMenusAndWrap) {
     host_.key(kEsc);
     EXPECT_EQ(run(), 0);
     std::vector<int> titles;
-    for (const auto& shot : shots_) titles.push_back(marked_title(shot));
+    for (const auto& shot : shots_)
+        titles.push_back(marked_title(shot));
     EXPECT_EQ(titles, (std::vector<int>{14, 20, 3, 20, 14}));
     EXPECT_EQ(highlighted_file_row(shots_.at(2)), 3);  // back on File: the first item again
     EXPECT_EQ(frame_bytes(), before_);
@@ -217,7 +236,8 @@ TEST_F(MenuBarTest, ChoosingAnItemRunsItsActionWithTheListGone) {
         SCOPED_TRACE(c.how);
         g_actions.clear();
         host_.key(alt('f'));
-        for (std::uint16_t key : c.keys) host_.key(key);
+        for (std::uint16_t key : c.keys)
+            host_.key(key);
         if (c.click_row != 0) host_.click_cell(c.click_row, 12);
         EXPECT_EQ(run(), 0);
         ASSERT_EQ(actions_run(), std::vector<std::string>{c.action});
@@ -281,14 +301,10 @@ TEST_F(MenuBarTest, ClicksWhileOpen) {
         int highlight_row;  // of the File list after the click, when still open
     };
     const Case cases[] = {
-        {"the frame", 6, 1, 3, 4},
-        {"the frame's right edge", 4, 13, 3, 4},
-        {"the junction", 2, 7, 3, 4},
-        {"the mark after the title", 1, 7, 3, 3},  // reopens File
-        {"another title", 1, 16, 14, 0},
-        {"the bar between titles", 1, 13, 3, 4},
-        {"below the list", 10, 5, 0, 0},
-        {"right of the list", 4, 14, 0, 0},
+        {"the frame", 6, 1, 3, 4},       {"the frame's right edge", 4, 13, 3, 4},
+        {"the junction", 2, 7, 3, 4},    {"the mark after the title", 1, 7, 3, 3},  // reopens File
+        {"another title", 1, 16, 14, 0}, {"the bar between titles", 1, 13, 3, 4},
+        {"below the list", 10, 5, 0, 0}, {"right of the list", 4, 14, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);

@@ -18,13 +18,16 @@
 
 namespace {
 
-std::uint8_t* no_memory(std::uint16_t) { return nullptr; }
+std::uint8_t* no_memory(std::uint16_t) {
+    return nullptr;
+}
 
 std::string read_all(int fd) {
     std::string text;
     char chunk[256];
     ssize_t n = 0;
-    while ((n = read(fd, chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<std::size_t>(n));
+    while ((n = read(fd, chunk, sizeof chunk)) > 0)
+        text.append(chunk, static_cast<std::size_t>(n));
     close(fd);
     return text;
 }

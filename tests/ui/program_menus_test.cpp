@@ -23,12 +23,21 @@ std::vector<TabletOpened> g_tablets;
 std::vector<std::string> g_ran;
 
 void open_tablet(int key) {
-    g_tablets.push_back({key, ui::colour_scheme().normal, platform::DecodedScreen(platform::pc().ega())});
+    g_tablets.push_back(
+        {key, ui::colour_scheme().normal, platform::DecodedScreen(platform::pc().ega())});
 }
-void open_air() { open_tablet(1); }
-void open_water() { open_tablet(2); }
-void open_fire() { open_tablet(3); }
-void open_earth() { open_tablet(4); }
+void open_air() {
+    open_tablet(1);
+}
+void open_water() {
+    open_tablet(2);
+}
+void open_fire() {
+    open_tablet(3);
+}
+void open_earth() {
+    open_tablet(4);
+}
 void no_action() {}
 
 constexpr ui::MenuItem kTabletButtons[] = {
@@ -43,18 +52,30 @@ void show_help(const char* line1, const char* line2) {
     g_ran.push_back("help");
     ui::run_dialog(ui::DialogPlace(13, 40, true), 1, kExitButton, {line1, line2});
 }
-void show_analyze_word_help() { show_help("Perform Enochian Gematric calculations", "on word entered."); }
-void show_select_tablet_help() { show_help("Use this menu entry to select an ", "ELEMENTAL TABLET."); }
-void show_dictionary_help() { show_help("Enochian Gematric Dictionary", "Looks up word or number entered."); }
+void show_analyze_word_help() {
+    show_help("Perform Enochian Gematric calculations", "on word entered.");
+}
+void show_select_tablet_help() {
+    show_help("Use this menu entry to select an ", "ELEMENTAL TABLET.");
+}
+void show_dictionary_help() {
+    show_help("Enochian Gematric Dictionary", "Looks up word or number entered.");
+}
 
 void select_tablet() {
     ui::colour_scheme().normal = 0x0C0F;
     ui::run_dialog(ui::DialogPlace(13, 40, true), 4, kTabletButtons, {"Select Elemental Tablet"});
     ui::colour_scheme().normal = 0x0C00;
 }
-void analyze_word() { g_ran.push_back("analyze"); }
-void dictionary_window() { g_ran.push_back("dictionary"); }
-void exit_program() { g_ran.push_back("exit"); }
+void analyze_word() {
+    g_ran.push_back("analyze");
+}
+void dictionary_window() {
+    g_ran.push_back("dictionary");
+}
+void exit_program() {
+    g_ran.push_back("exit");
+}
 
 constexpr ui::MenuItem kEnochianItems[] = {
     {"Analyze word", 0, analyze_word, show_analyze_word_help},
@@ -65,7 +86,7 @@ constexpr ui::MenuItem kEnochianItems[] = {
 constexpr ui::MenuDef kMainMenu[] = {{"Enochian", 0, 4, kEnochianItems}};
 
 class ProgramMenusTest : public ToolkitTest {
-protected:
+  protected:
     ProgramMenusTest() {
         g_tablets.clear();
         g_ran.clear();
@@ -102,17 +123,15 @@ TEST_F(ProgramMenusTest, EnochianListHangsUnderItsTitle) {
     const auto& open = shots_.at(0);
     EXPECT_EQ(open.text(1, 1, 12), " │Enochian│ ");
     const std::vector<std::string> list = {
-        "┌┴────────┴─────┐",
-        "│ Analyze word  │",
-        "│ Select tablet │",
-        "│ Dictionary    │",
-        "│ Exit program  │",
-        "└───────────────┘",
+        "┌┴────────┴─────┐", "│ Analyze word  │", "│ Select tablet │",
+        "│ Dictionary    │", "│ Exit program  │", "└───────────────┘",
     };
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(open.text(2 + i, 1, 17), list[i]) << "row " << 2 + i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(open.text(2 + i, 1, 17), list[i]) << "row " << 2 + i;
     EXPECT_FALSE(open.cell(3, 18).text);  // the picture goes on right of the list
     EXPECT_FALSE(open.cell(8, 1).text);   // and below it
-    for (int row = 3; row <= 6; ++row) EXPECT_EQ(marks(open, row, 3, 1), "_") << row;
+    for (int row = 3; row <= 6; ++row)
+        EXPECT_EQ(marks(open, row, 3, 1), "_") << row;
     EXPECT_EQ(highlighted_row(open), 3);
     EXPECT_EQ(attributes(open, 3, 3, 7), "47474747474747");  // Analyze, in the highlight word
     EXPECT_EQ(highlighted_row(shots_.at(1)), 6);
@@ -191,20 +210,18 @@ TEST_F(ProgramMenusTest, TabletChoiceIsLaidOutAsWorkedOut) {
 
     const auto& dialog = shots_.at(0);
     const std::vector<std::string> box = {
-        "┌──────────────────────────────────────┐",
-        "│                                      │",
-        "│        Select Elemental Tablet       │",
-        "│                                      │",
-        "│ ╔═════╗ ┌───────┐ ┌──────┐ ┌───────┐ │",
-        "│ ║ AIR ║ │ WATER │ │ FIRE │ │ EARTH │ │",
-        "│ ╚═════╝ └───────┘ └──────┘ └───────┘ │",
-        "└──────────────────────────────────────┘",
+        "┌──────────────────────────────────────┐", "│                                      │",
+        "│        Select Elemental Tablet       │", "│                                      │",
+        "│ ╔═════╗ ┌───────┐ ┌──────┐ ┌───────┐ │", "│ ║ AIR ║ │ WATER │ │ FIRE │ │ EARTH │ │",
+        "│ ╚═════╝ └───────┘ └──────┘ └───────┘ │", "└──────────────────────────────────────┘",
     };
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(dialog.text(9 + i, 20, 40), box[i]) << "row " << 9 + i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(dialog.text(9 + i, 20, 40), box[i]) << "row " << 9 + i;
     EXPECT_FALSE(dialog.cell(9, 19).text);
     EXPECT_FALSE(dialog.cell(16, 60).text);
     EXPECT_FALSE(dialog.cell(17, 20).text);
-    for (int col : {24, 32, 42, 51}) EXPECT_EQ(marks(dialog, 14, col, 1), "_") << col;
+    for (int col : {24, 32, 42, 51})
+        EXPECT_EQ(marks(dialog, 14, col, 1), "_") << col;
     EXPECT_EQ(attributes(dialog, 11, 29, 1), "CF");
     EXPECT_EQ(attributes(dialog, 14, 22, 1), "CF");
     EXPECT_EQ(backgrounds(dialog, 10, 20, 40), std::string(40, 'C'));
@@ -230,7 +247,8 @@ TEST_F(ProgramMenusTest, TypingWChoosesWaterAsAClickOrRightAndEnterDoes) {
         g_tablets.clear();
         host_.key(alt('e'));
         host_.key(typed('s'));
-        for (std::uint16_t key : c.keys) host_.key(key);
+        for (std::uint16_t key : c.keys)
+            host_.key(key);
         if (c.click_col != 0) host_.click_cell(14, c.click_col);
         EXPECT_EQ(bar_.run(0), 0);
         ASSERT_EQ(g_tablets.size(), 1u);
@@ -240,7 +258,8 @@ TEST_F(ProgramMenusTest, TypingWChoosesWaterAsAClickOrRightAndEnterDoes) {
         EXPECT_EQ(frame_bytes(), before_);
         seen.push_back(g_tablets[0].screen.file_contents());
     }
-    for (const std::string& screen : seen) EXPECT_EQ(screen, decoded().file_contents());
+    for (const std::string& screen : seen)
+        EXPECT_EQ(screen, decoded().file_contents());
 }
 
 TEST_F(ProgramMenusTest, HelpPanelsShowTheirTextsOverTheOpenList) {
@@ -248,8 +267,8 @@ TEST_F(ProgramMenusTest, HelpPanelsShowTheirTextsOverTheOpenList) {
         int downs;  // item: 0 Analyze word, 1 Select tablet, 2 Dictionary
         const char* line1;
         const char* line2;
-        int left, right;    // the box's columns
-        int start1, start2; // where the two lines start
+        int left, right;     // the box's columns
+        int start1, start2;  // where the two lines start
     };
     const Case cases[] = {
         {0, "Perform Enochian Gematric calculations", "on word entered.", 19, 60, 21, 32},
@@ -262,7 +281,8 @@ TEST_F(ProgramMenusTest, HelpPanelsShowTheirTextsOverTheOpenList) {
         shots_.clear();
         g_ran.clear();
         host_.key(alt('e'));
-        for (int i = 0; i < c.downs; ++i) host_.key(kDown);
+        for (int i = 0; i < c.downs; ++i)
+            host_.key(kDown);
         host_.key(kF1);
         shoot();
         host_.key(kEsc);  // closes the panel
@@ -295,7 +315,8 @@ TEST_F(ProgramMenusTest, HelpPanelsShowTheirTextsOverTheOpenList) {
 
 TEST_F(ProgramMenusTest, F1OnExitProgramOpensNothing) {
     host_.key(alt('e'));
-    for (int i = 0; i < 3; ++i) host_.key(kDown);
+    for (int i = 0; i < 3; ++i)
+        host_.key(kDown);
     shoot();
     host_.key(kF1);
     shoot();

@@ -33,10 +33,12 @@ inline std::uint16_t ctrl(char letter) {
     return platform::bios_key_word({letter, platform::NamedKey::none}, {.ctrl = true});
 }
 
-inline std::uint16_t typed(char c) { return platform::bios_key_word_for_char(c); }
+inline std::uint16_t typed(char c) {
+    return platform::bios_key_word_for_char(c);
+}
 
 class ToolkitTest : public testing_support::PcTest {
-protected:
+  protected:
     static constexpr ui::TextAttr kNormal = 0x0C00;
     static constexpr ui::TextAttr kHighlight = 0x0407;
 
@@ -90,7 +92,8 @@ inline std::string backgrounds(const platform::DecodedScreen& screen, int row, i
                                int length) {
     std::string digits;
     const std::string pairs = attributes(screen, row, col, length);
-    for (std::size_t i = 0; i < pairs.size(); i += 2) digits += pairs[i];
+    for (std::size_t i = 0; i < pairs.size(); i += 2)
+        digits += pairs[i];
     return digits;
 }
 

@@ -29,7 +29,8 @@ TEST_F(WindowTest, ClosingLeavesTheFrameTextPositionAndCursorAsBefore) {
         SCOPED_TRACE(testing::Message() << "style " << c.style << ", depth " << c.depth_before);
         fill_with_noise(static_cast<std::uint32_t>(c.style + 7));
         ui::set_text_pos(20, 70);
-        while (ui::text_cursor_depth() < c.depth_before) ui::text_cursor_show();
+        while (ui::text_cursor_depth() < c.depth_before)
+            ui::text_cursor_show();
         ASSERT_EQ(ui::text_cursor_depth(), c.depth_before);
         const auto before = frame_bytes();
 
@@ -48,7 +49,8 @@ TEST_F(WindowTest, ClosingLeavesTheFrameTextPositionAndCursorAsBefore) {
             EXPECT_EQ(col, 10 + window.inset());
             EXPECT_EQ(ui::text_cursor_depth(), c.depth_before - 1);
             // No cursor bar anywhere while the window is up.
-            for (int r = 1; r <= 25; ++r) EXPECT_EQ(screen.marks(r).find('#'), std::string::npos);
+            for (int r = 1; r <= 25; ++r)
+                EXPECT_EQ(screen.marks(r).find('#'), std::string::npos);
 
             window.close();
             EXPECT_EQ(frame_bytes(), before);
@@ -60,7 +62,8 @@ TEST_F(WindowTest, ClosingLeavesTheFrameTextPositionAndCursorAsBefore) {
             EXPECT_EQ(ui::text_cursor_depth(), c.depth_before);
         }
         EXPECT_EQ(frame_bytes(), before);
-        while (ui::text_cursor_depth() > -1) ui::text_cursor_hide();
+        while (ui::text_cursor_depth() > -1)
+            ui::text_cursor_hide();
     }
 }
 
