@@ -12,8 +12,9 @@ struct UserInput {
     int col = 0;
 };
 
-// Polls the mouse and then the keyboard until one has something. A click returns its release
-// cell, and a key waiting at the same time stays waiting; a key is reported but not read.
+// Polls the mouse and then the keyboard until one has something; a press the last poll already
+// saw counts at once. A click returns its release cell, and a key waiting at the same time stays
+// waiting; a key is reported but not read.
 UserInput wait_for_click_or_key();
 
 }  // namespace ui

@@ -28,8 +28,9 @@ struct Layout {
     Layout(const DialogPlace& place, int button_count, const MenuItem* buttons,
            std::span<const char* const> lines) {
         std::int16_t longest = 0;
-        for (const char* line : lines)
+        for (const char* line : lines) {
             longest = std::max(longest, length(line));
+        }
         auto row_width = static_cast<std::int16_t>(button_count - 1);
         for (int i = 0; i < button_count; ++i) {
             row_width = static_cast<std::int16_t>(row_width + length(buttons[i].text) + 4);

@@ -19,8 +19,9 @@ int length(const char* text) {
 
 int widest(const MenuDef& menu) {
     int w = length(menu.title);
-    for (int i = 0; i < menu.item_count; ++i)
+    for (int i = 0; i < menu.item_count; ++i) {
         w = std::max(w, length(menu.items[i].text));
+    }
     return w;
 }
 

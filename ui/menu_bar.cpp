@@ -1,5 +1,6 @@
 #include "ui/menu_bar.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "ui/click.h"
@@ -112,6 +113,7 @@ KeyCode MenuBar::run(KeyCode key) {
 Action MenuBar::run_open(int menu) {
     for (;;) {
         const MenuDef& def = menus_[menu];
+        assert(def.item_count >= 1);
         if (def.item_count == 1) return def.items[0].action;
         detail::DropDown list(row_, title_columns_[menu], def);
         list.open();

@@ -26,7 +26,8 @@ class PicBytes {
     explicit PicBytes(std::uint16_t block_count,
                       const std::array<std::uint8_t, 16>& palette = kTestPalette) {
         bytes_ = {0x34, 0x12, 0x80, 0x02, 0x5E, 0x01, 0, 0, 0, 0, 0x31, 0xFF, 'G', 3, 0, 16, 0};
-        for (std::uint8_t value : palette) bytes_.push_back(value);
+        for (std::uint8_t value : palette)
+            bytes_.push_back(value);
         word(block_count);
     }
     // A block whose packed length matches its data.

@@ -59,8 +59,9 @@ class DialogTest : public ToolkitTest {
     static std::vector<std::string> box(const platform::DecodedScreen& screen, int top, int left,
                                         int width, int count) {
         std::vector<std::string> rows;
-        for (int row = top; row < top + count; ++row)
+        for (int row = top; row < top + count; ++row) {
             rows.push_back(screen.text(row, left, width));
+        }
         return rows;
     }
 
@@ -184,8 +185,9 @@ TEST_F(DialogTest, ButtonsAreChosenByLetterEnterOrClick) {
         SCOPED_TRACE(c.how);
         g_log.clear();
         g_screens.clear();
-        for (std::uint16_t key : c.keys)
+        for (std::uint16_t key : c.keys) {
             host_.key(key);
+        }
         if (c.click_col != 0) host_.click_cell(14, c.click_col);
         EXPECT_EQ(run(place_, 3, kThree, {"Keep the changes?"}), c.result);
         EXPECT_EQ(g_log, c.log);

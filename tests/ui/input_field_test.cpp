@@ -35,8 +35,9 @@ class InputFieldTest : public ToolkitTest {
     // The buffer as the field shows it, padded to the width (code 127 is the glyph ⌂).
     std::string field_text() const {
         std::string text;
-        for (const char* p = buffer_; *p != '\0'; ++p)
+        for (const char* p = buffer_; *p != '\0'; ++p) {
             text += *p == '\x7f' ? "⌂" : std::string(1, *p);
+        }
         return text + std::string(kWidth - std::strlen(buffer_), ' ');
     }
 
@@ -76,8 +77,9 @@ TEST_F(InputFieldTest, EditsAtTheEndAndReturnsTheKeyThatEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         set_text(c.initial);
-        for (std::uint16_t key : c.keys)
+        for (std::uint16_t key : c.keys) {
             host_.key(key);
+        }
         if (c.result == 0) host_.key(kEnter);
         EXPECT_EQ(run(), c.result == 0 ? ui::kKeyEnter : c.result);
         EXPECT_STREQ(buffer_, c.text);

@@ -112,8 +112,9 @@ class MenuBarTest : public ToolkitTest {
 
     std::vector<std::string> actions_run() const {
         std::vector<std::string> names;
-        for (const ActionSeen& seen : g_actions)
+        for (const ActionSeen& seen : g_actions) {
             names.push_back(seen.name);
+        }
         return names;
     }
 
@@ -195,8 +196,9 @@ TEST_F(MenuBarTest, UpAndDownWrapAroundTheList) {
     host_.key(kEsc);
     EXPECT_EQ(run(), 0);
     std::vector<int> rows;
-    for (const auto& shot : shots_)
+    for (const auto& shot : shots_) {
         rows.push_back(highlighted_file_row(shot));
+    }
     EXPECT_EQ(rows, (std::vector<int>{3, 5, 3, 4, 5, 3}));
     EXPECT_TRUE(g_actions.empty());
 }
@@ -211,8 +213,9 @@ TEST_F(MenuBarTest, LeftAndRightStepOverOneItemMenusAndWrap) {
     host_.key(kEsc);
     EXPECT_EQ(run(), 0);
     std::vector<int> titles;
-    for (const auto& shot : shots_)
+    for (const auto& shot : shots_) {
         titles.push_back(marked_title(shot));
+    }
     EXPECT_EQ(titles, (std::vector<int>{14, 20, 3, 20, 14}));
     EXPECT_EQ(highlighted_file_row(shots_.at(2)), 3);  // back on File: the first item again
     EXPECT_EQ(frame_bytes(), before_);
@@ -236,8 +239,9 @@ TEST_F(MenuBarTest, ChoosingAnItemRunsItsActionWithTheListGone) {
         SCOPED_TRACE(c.how);
         g_actions.clear();
         host_.key(alt('f'));
-        for (std::uint16_t key : c.keys)
+        for (std::uint16_t key : c.keys) {
             host_.key(key);
+        }
         if (c.click_row != 0) host_.click_cell(c.click_row, 12);
         EXPECT_EQ(run(), 0);
         ASSERT_EQ(actions_run(), std::vector<std::string>{c.action});

@@ -26,8 +26,9 @@ std::string read_all(int fd) {
     std::string text;
     char chunk[256];
     ssize_t n = 0;
-    while ((n = read(fd, chunk, sizeof chunk)) > 0)
+    while ((n = read(fd, chunk, sizeof chunk)) > 0) {
         text.append(chunk, static_cast<std::size_t>(n));
+    }
     close(fd);
     return text;
 }

@@ -126,12 +126,14 @@ TEST_F(ProgramMenusTest, EnochianListHangsUnderItsTitle) {
         "┌┴────────┴─────┐", "│ Analyze word  │", "│ Select tablet │",
         "│ Dictionary    │", "│ Exit program  │", "└───────────────┘",
     };
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(open.text(2 + i, 1, 17), list[i]) << "row " << 2 + i;
+    }
     EXPECT_FALSE(open.cell(3, 18).text);  // the picture goes on right of the list
     EXPECT_FALSE(open.cell(8, 1).text);   // and below it
-    for (int row = 3; row <= 6; ++row)
+    for (int row = 3; row <= 6; ++row) {
         EXPECT_EQ(marks(open, row, 3, 1), "_") << row;
+    }
     EXPECT_EQ(highlighted_row(open), 3);
     EXPECT_EQ(attributes(open, 3, 3, 7), "47474747474747");  // Analyze, in the highlight word
     EXPECT_EQ(highlighted_row(shots_.at(1)), 6);
@@ -215,13 +217,15 @@ TEST_F(ProgramMenusTest, TabletChoiceIsLaidOutAsWorkedOut) {
         "│ ╔═════╗ ┌───────┐ ┌──────┐ ┌───────┐ │", "│ ║ AIR ║ │ WATER │ │ FIRE │ │ EARTH │ │",
         "│ ╚═════╝ └───────┘ └──────┘ └───────┘ │", "└──────────────────────────────────────┘",
     };
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(dialog.text(9 + i, 20, 40), box[i]) << "row " << 9 + i;
+    }
     EXPECT_FALSE(dialog.cell(9, 19).text);
     EXPECT_FALSE(dialog.cell(16, 60).text);
     EXPECT_FALSE(dialog.cell(17, 20).text);
-    for (int col : {24, 32, 42, 51})
+    for (int col : {24, 32, 42, 51}) {
         EXPECT_EQ(marks(dialog, 14, col, 1), "_") << col;
+    }
     EXPECT_EQ(attributes(dialog, 11, 29, 1), "CF");
     EXPECT_EQ(attributes(dialog, 14, 22, 1), "CF");
     EXPECT_EQ(backgrounds(dialog, 10, 20, 40), std::string(40, 'C'));
@@ -247,8 +251,9 @@ TEST_F(ProgramMenusTest, TypingWChoosesWaterAsAClickOrRightAndEnterDoes) {
         g_tablets.clear();
         host_.key(alt('e'));
         host_.key(typed('s'));
-        for (std::uint16_t key : c.keys)
+        for (std::uint16_t key : c.keys) {
             host_.key(key);
+        }
         if (c.click_col != 0) host_.click_cell(14, c.click_col);
         EXPECT_EQ(bar_.run(0), 0);
         ASSERT_EQ(g_tablets.size(), 1u);
@@ -258,8 +263,9 @@ TEST_F(ProgramMenusTest, TypingWChoosesWaterAsAClickOrRightAndEnterDoes) {
         EXPECT_EQ(frame_bytes(), before_);
         seen.push_back(g_tablets[0].screen.file_contents());
     }
-    for (const std::string& screen : seen)
+    for (const std::string& screen : seen) {
         EXPECT_EQ(screen, decoded().file_contents());
+    }
 }
 
 TEST_F(ProgramMenusTest, HelpPanelsShowTheirTextsOverTheOpenList) {
@@ -281,8 +287,9 @@ TEST_F(ProgramMenusTest, HelpPanelsShowTheirTextsOverTheOpenList) {
         shots_.clear();
         g_ran.clear();
         host_.key(alt('e'));
-        for (int i = 0; i < c.downs; ++i)
+        for (int i = 0; i < c.downs; ++i) {
             host_.key(kDown);
+        }
         host_.key(kF1);
         shoot();
         host_.key(kEsc);  // closes the panel
@@ -315,8 +322,9 @@ TEST_F(ProgramMenusTest, HelpPanelsShowTheirTextsOverTheOpenList) {
 
 TEST_F(ProgramMenusTest, F1OnExitProgramOpensNothing) {
     host_.key(alt('e'));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         host_.key(kDown);
+    }
     shoot();
     host_.key(kF1);
     shoot();

@@ -92,8 +92,9 @@ inline std::string backgrounds(const platform::DecodedScreen& screen, int row, i
                                int length) {
     std::string digits;
     const std::string pairs = attributes(screen, row, col, length);
-    for (std::size_t i = 0; i < pairs.size(); i += 2)
+    for (std::size_t i = 0; i < pairs.size(); i += 2) {
         digits += pairs[i];
+    }
     return digits;
 }
 

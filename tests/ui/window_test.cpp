@@ -18,19 +18,22 @@ struct RestoreCase {
     int style;
     std::int16_t depth_before;  // -1 the program's rest, 0 a drawn cursor bar
     std::string top_left;       // what the corner cell reads while open
+    int inset;                  // of the text position from the corner while open
 };
 
 TEST_F(WindowTest, ClosingLeavesTheFrameTextPositionAndCursorAsBefore) {
     const RestoreCase cases[] = {
-        {ui::kFrameSingle, -1, "┌"}, {ui::kFrameDouble, -1, "╔"}, {ui::kFrameNone, -1, " "},
-        {ui::kFrameSingle, 0, "┌"},  {ui::kFrameNone, 0, " "},
+        {ui::kFrameSingle, -1, "┌", 1}, {ui::kFrameDouble, -1, "╔", 1},
+        {ui::kFrameNone, -1, " ", 0},   {ui::kFrameSingle, 0, "┌", 1},
+        {ui::kFrameNone, 0, " ", 0},
     };
     for (const RestoreCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.style << ", depth " << c.depth_before);
         fill_with_noise(static_cast<std::uint32_t>(c.style + 7));
         ui::set_text_pos(20, 70);
-        while (ui::text_cursor_depth() < c.depth_before)
+        while (ui::text_cursor_depth() < c.depth_before) {
             ui::text_cursor_show();
+        }
         ASSERT_EQ(ui::text_cursor_depth(), c.depth_before);
         const auto before = frame_bytes();
 
@@ -45,12 +48,13 @@ TEST_F(WindowTest, ClosingLeavesTheFrameTextPositionAndCursorAsBefore) {
             }
             int row = 0, col = 0;
             ui::get_text_pos(row, col);
-            EXPECT_EQ(row, 5 + window.inset());
-            EXPECT_EQ(col, 10 + window.inset());
+            EXPECT_EQ(row, 5 + c.inset);
+            EXPECT_EQ(col, 10 + c.inset);
             EXPECT_EQ(ui::text_cursor_depth(), c.depth_before - 1);
             // No cursor bar anywhere while the window is up.
-            for (int r = 1; r <= 25; ++r)
+            for (int r = 1; r <= 25; ++r) {
                 EXPECT_EQ(screen.marks(r).find('#'), std::string::npos);
+            }
 
             window.close();
             EXPECT_EQ(frame_bytes(), before);
@@ -62,8 +66,9 @@ TEST_F(WindowTest, ClosingLeavesTheFrameTextPositionAndCursorAsBefore) {
             EXPECT_EQ(ui::text_cursor_depth(), c.depth_before);
         }
         EXPECT_EQ(frame_bytes(), before);
-        while (ui::text_cursor_depth() > -1)
+        while (ui::text_cursor_depth() > -1) {
             ui::text_cursor_hide();
+        }
     }
 }
 

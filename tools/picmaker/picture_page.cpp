@@ -1,3 +1,4 @@
+// Mode 10h as a blank page for each picture, and the planes taken from it for the PIC writer.
 #include "tools/picmaker/picture_page.h"
 
 #include "picture/pic_format.h"

@@ -44,7 +44,7 @@ void draw_mini_tablet(int x, int y, int key) {
 void draw_element_sign(int centre_x, int centre_y, int key, const char* name) {
     constexpr int kHalfBase = 30;
     constexpr int kHeight = 38;  // looks equilateral on the 4:3 screen
-    constexpr int kStroke = 7;  // pixels of the slanted sides across a line
+    constexpr int kStroke = 7;   // pixels of the slanted sides across a line
     constexpr int kBaseStroke = 3;
     const bool up = key == 1 || key == 3;
     const bool barred = key == 1 || key == 4;

@@ -1,3 +1,4 @@
+// The square kinds and element colours of the tablet pictures and the splash picture.
 #include "tools/picmaker/tablet_colours.h"
 
 namespace picmaker {

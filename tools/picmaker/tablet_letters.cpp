@@ -1,3 +1,5 @@
+// A strict reader of the tablet file for the picture maker: a section that breaks the layout
+// stops the build with the reason, rather than giving a picture with missing squares.
 #include "tools/picmaker/tablet_letters.h"
 
 namespace picmaker {
