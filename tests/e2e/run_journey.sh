@@ -5,7 +5,7 @@
 # each "screen SHOT" step is compared with journeys/NAME.SHOT.txt.
 # Usage: run_journey.sh VELDRAN_HEADLESS RUN_DIR SCRIPT [--update]
 set -euo pipefail
-headless=$1 run_dir=$2 script=$3 update=${4:-}
+headless=$(realpath "$1") run_dir=$2 script=$(realpath "$3") update=${4:-}
 name=$(basename "$script" .script)
 dir=$(dirname "$script")
 work=$(mktemp -d)
