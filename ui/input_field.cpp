@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kMaxWidth = 80;
+[[maybe_unused]] constexpr int kMaxWidth = 80;  // checked by the assert below only
 constexpr std::size_t kDisplayLineBytes = 82;
 
 }  // namespace
