@@ -29,8 +29,7 @@ void put_header(std::vector<std::uint8_t>& out, const PlanarImage& image) {
     out.push_back(kVideoModeEga640x350);
     put_word(out, kPaletteTypeEga);
     put_word(out, static_cast<std::uint16_t>(kPaletteBytes));
-    for (std::uint8_t value : image.palette)
-        out.push_back(value & 0x3F);
+    for (std::uint8_t value : image.palette) out.push_back(value & 0x3F);
 }
 
 // The loader puts a plane's first stored line on line 350, below the shown page, and each
@@ -47,15 +46,13 @@ std::vector<std::uint8_t> stored_plane(std::vector<std::uint8_t> plane) {
         stored.insert(stored.end(), start, start + kBytesPerLine);
     };
     append_line(0);
-    for (int line = kHeight - 1; line >= 1; --line)
-        append_line(line);
+    for (int line = kHeight - 1; line >= 1; --line) append_line(line);
     return stored;
 }
 
 std::uint8_t least_used_byte(const std::uint8_t* data, std::size_t size) {
     std::array<std::size_t, 256> uses{};
-    for (std::size_t i = 0; i < size; ++i)
-        ++uses[data[i]];
+    for (std::size_t i = 0; i < size; ++i) ++uses[data[i]];
     std::size_t best = 0;
     for (std::size_t value = 1; value < uses.size(); ++value) {
         if (uses[value] < uses[best]) best = value;
@@ -83,8 +80,7 @@ void put_block(std::vector<std::uint8_t>& out, const std::uint8_t* data, std::si
     out.resize(out.size() + kBlockHeaderBytes);
     for (std::size_t i = 0; i < size;) {
         std::size_t run = 1;
-        while (i + run < size && data[i + run] == data[i])
-            ++run;
+        while (i + run < size && data[i + run] == data[i]) ++run;
         if (run >= kMinPackedRun || data[i] == marker) {
             put_run(out, marker, run, data[i]);
         } else {

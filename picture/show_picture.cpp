@@ -24,7 +24,7 @@ constexpr int kFirstLine = 350;
 // end: once its bytes are taken the stream is exhausted, so no byte of an earlier piece is ever
 // taken twice.
 class PieceReader {
-  public:
+public:
     PieceReader(int handle, char* window) : handle_(handle), window_(window) {}
 
     bool take(std::uint8_t& byte) {
@@ -54,7 +54,7 @@ class PieceReader {
         return true;
     }
 
-  private:
+private:
     int handle_;
     char* window_;
     // Both at the window's end: the first take reads the first piece.
@@ -65,7 +65,7 @@ class PieceReader {
 // Where the next expanded byte goes: 80 bytes to a line, lines counted downwards from line 350
 // of the page. Offsets are 16-bit and wrap within the plane as the card's do.
 class PlaneWriter {
-  public:
+public:
     PlaneWriter(EgaAdapter& ega, std::uint16_t page_start) : ega_(ega), page_start_(page_start) {}
 
     // Planes 0-3 get map mask 1, 2, 4, 8; any later plane enables none, so its bytes change
@@ -86,7 +86,7 @@ class PlaneWriter {
         }
     }
 
-  private:
+private:
     EgaAdapter& ega_;
     std::uint16_t page_start_;
     std::uint16_t line_start_ = 0;

@@ -22,7 +22,9 @@ std::uint8_t rotate_right(std::uint8_t value, unsigned count) {
 
 }  // namespace
 
-EgaAdapter::EgaAdapter() { reset(); }
+EgaAdapter::EgaAdapter() {
+    reset();
+}
 
 void EgaAdapter::reset() {
     for (auto& plane : planes_) plane.fill(0);
@@ -58,7 +60,8 @@ void EgaAdapter::write_graphics(std::uint8_t index, std::uint8_t value) {
 }
 
 void EgaAdapter::update_plain_write() {
-    plain_write_ = bit_mask_ == 0xFF && (gc_[kGcEnableSetReset] & 0x0F) == 0 && gc_[kGcDataRotate] == 0;
+    plain_write_ =
+        bit_mask_ == 0xFF && (gc_[kGcEnableSetReset] & 0x0F) == 0 && gc_[kGcDataRotate] == 0;
 }
 
 std::uint8_t EgaAdapter::read(std::uint16_t offset) {
@@ -84,13 +87,20 @@ void EgaAdapter::write(std::uint16_t offset, std::uint8_t value) {
         if (gc_[kGcEnableSetReset] & (1u << p)) data = (gc_[kGcSetReset] & (1u << p)) ? 0xFF : 0x00;
         const std::uint8_t latch = latches_[p];
         switch (function) {
-            case 1: data &= latch; break;
-            case 2: data |= latch; break;
-            case 3: data ^= latch; break;
-            default: break;
+            case 1:
+                data &= latch;
+                break;
+            case 2:
+                data |= latch;
+                break;
+            case 3:
+                data ^= latch;
+                break;
+            default:
+                break;
         }
-        planes_[p][offset] =
-            static_cast<std::uint8_t>((data & bit_mask_) | (latch & static_cast<std::uint8_t>(~bit_mask_)));
+        planes_[p][offset] = static_cast<std::uint8_t>(
+            (data & bit_mask_) | (latch & static_cast<std::uint8_t>(~bit_mask_)));
     }
     mark_line(offset);
 }

@@ -29,7 +29,8 @@ public:
     std::uint8_t cursor_row() const { return cursor_row_; }
     std::uint8_t cursor_col() const { return cursor_col_; }
 
-    // Function 10h subfunction 02h: palette registers 0-15 from table[0..15], border from table[16].
+    // Function 10h subfunction 02h: palette registers 0-15 from table[0..15], border from
+    // table[16].
     void set_all_palette(const std::uint8_t table[17]);
     // Function 10h subfunction 01h.
     void set_border(std::uint8_t colour);

@@ -11,7 +11,8 @@ void load_data_files() {
     if (!spirit) ui::put_text_centred(24, 40, 0x0007, "error in opening file spirit.txt");
     spirit_text[spirit.value_or(0)] = '\0';
 
-    auto dictionary = platform::read_text_file("enocdic.txt", dictionary_text, kDictionaryTextBytes);
+    auto dictionary =
+        platform::read_text_file("enocdic.txt", dictionary_text, kDictionaryTextBytes);
     if (!dictionary) ui::put_text_centred(24, 40, 0x0007, "error in opening dictionary");
     dictionary_length = static_cast<std::uint16_t>(dictionary.value_or(0));
     dictionary_text[dictionary_length] = '\0';

@@ -7,9 +7,13 @@
 
 namespace shell {
 
-bool on_picture_area(int x, int y) { return x >= 37 && x <= 261 && y >= 57 && y <= 264; }
+bool on_picture_area(int x, int y) {
+    return x >= 37 && x <= 261 && y >= 57 && y <= 264;
+}
 
-bool on_panel_area(int row, int col) { return col >= 39 && row >= 6 && row <= 23; }
+bool on_panel_area(int row, int col) {
+    return col >= 39 && row >= 6 && row <= 23;
+}
 
 void run_main_loop() {
     for (;;) {
@@ -24,7 +28,8 @@ void run_main_loop() {
             continue;
         }
         while (ui::Mouse::left_down()) ui::Mouse::poll();
-        if (on_picture_area(ui::Mouse::x(), ui::Mouse::y())) on_picture_click(ui::Mouse::x(), ui::Mouse::y());
+        if (on_picture_area(ui::Mouse::x(), ui::Mouse::y()))
+            on_picture_click(ui::Mouse::x(), ui::Mouse::y());
         // Looked at after the picture click returns, on the mouse state as it then stands.
         if (on_panel_area(ui::Mouse::row(), ui::Mouse::column())) on_panel_click(ui::Mouse::row());
     }

@@ -8,8 +8,8 @@
 
 namespace shell {
 
-constexpr std::size_t kCurrentWordBytes = 64;      // gematria, word analysis, dictionary searches
-constexpr std::size_t kSpiritNameBytes = 64;       // tablet engine
+constexpr std::size_t kCurrentWordBytes = 64;        // gematria, word analysis, dictionary searches
+constexpr std::size_t kSpiritNameBytes = 64;         // tablet engine
 constexpr std::size_t kDictionaryTextBytes = 40000;  // the text of enocdic.txt
 constexpr std::size_t kPictureBufferBytes = 60000;   // picture file name, then its read window
 constexpr std::size_t kSpiritTextBytes = 4096;       // the text of spirit.txt

@@ -9,7 +9,7 @@
 namespace ui::detail {
 
 class DropDown {
-  public:
+public:
     // The list of `menu`, whose title starts in column `title_col` of bar row `bar_row`.
     // Nothing is drawn yet.
     DropDown(int bar_row, int title_col, const MenuDef& menu);
@@ -32,7 +32,7 @@ class DropDown {
     // True when the cell lies inside the window, frame included.
     bool covers(int row, int col) const;
 
-  private:
+private:
     const MenuDef& menu_;
     int bar_row_;
     int x_;  // the title's start column; items start here too

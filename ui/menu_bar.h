@@ -13,7 +13,7 @@
 namespace ui {
 
 class MenuBar {
-  public:
+public:
     // A bar on screen row `row` with `menu_count` menus; `bar_help` (may be null) is called on
     // F1 while no menu is open. Nothing is drawn until draw().
     MenuBar(int row, int menu_count, const MenuDef* menus, Action bar_help);
@@ -31,7 +31,7 @@ class MenuBar {
     // read. The text position and the cursor depth are as on entry. draw() must have run.
     KeyCode run(KeyCode key);
 
-  private:
+private:
     // The menu whose title covers `col`; with `open_rule` the mark column after a title counts.
     int title_at(int col, bool open_rule) const;
     int menu_with_letter(char letter) const;

@@ -15,8 +15,10 @@ void save_block(int row1, int col1, int row2, int col2, std::uint8_t* buffer) {
     for (int row = row1; row <= row2; ++row) {
         for (int s = 0; s < kCellHeight; ++s) {
             for (int plane = 3; plane >= 0; --plane) {
-                ega.write_graphics(platform::EgaAdapter::kGcReadMapSelect, static_cast<std::uint8_t>(plane));
-                for (int col = col1; col <= col2; ++col) *buffer++ = ega.read(cell_offset(row, col, s));
+                ega.write_graphics(platform::EgaAdapter::kGcReadMapSelect,
+                                   static_cast<std::uint8_t>(plane));
+                for (int col = col1; col <= col2; ++col)
+                    *buffer++ = ega.read(cell_offset(row, col, s));
             }
         }
     }
@@ -30,7 +32,8 @@ void restore_block(int row1, int col1, int row2, int col2, const std::uint8_t* b
         for (int s = 0; s < kCellHeight; ++s) {
             for (int plane = 3; plane >= 0; --plane) {
                 detail::enable_planes(ega, static_cast<std::uint8_t>(1u << plane));
-                for (int col = col1; col <= col2; ++col) ega.write(cell_offset(row, col, s), *buffer++);
+                for (int col = col1; col <= col2; ++col)
+                    ega.write(cell_offset(row, col, s), *buffer++);
             }
         }
     }

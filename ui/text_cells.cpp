@@ -88,7 +88,8 @@ void fill_block(int row1, int col1, int row2, int col2, std::uint16_t colour) {
     enable_planes(ega, 0x0F);
 }
 
-void fill_block_char(int row1, int col1, int row2, int col2, TextAttr attr, std::uint8_t character) {
+void fill_block_char(int row1, int col1, int row2, int col2, TextAttr attr,
+                     std::uint8_t character) {
     detail::DrawGuard guard;
     auto& ega = platform::pc().ega();
     for (int row = row1; row <= row2; ++row) {

@@ -28,7 +28,8 @@ void draw_bar() {
     int i = 0;
     for (int scanline = 12; scanline <= 13; ++scanline) {
         for (int plane = 3; plane >= 0; --plane) {
-            ega.write_graphics(platform::EgaAdapter::kGcReadMapSelect, static_cast<std::uint8_t>(plane));
+            ega.write_graphics(platform::EgaAdapter::kGcReadMapSelect,
+                               static_cast<std::uint8_t>(plane));
             g_cursor.saved[i++] = ega.read(bar_offset(scanline));
         }
     }
@@ -99,8 +100,12 @@ void get_text_pos(int& row, int& col) {
     col = bios.cursor_col() + 1;
 }
 
-void text_cursor_reset() { g_cursor = CursorState{}; }
+void text_cursor_reset() {
+    g_cursor = CursorState{};
+}
 
-std::int16_t text_cursor_depth() { return g_cursor.depth; }
+std::int16_t text_cursor_depth() {
+    return g_cursor.depth;
+}
 
 }  // namespace ui

@@ -17,7 +17,7 @@ constexpr int kFrameNone = 2;
 constexpr int kMaxWindowCells = 1170;
 
 class Window {
-  public:
+public:
     // Stores the rectangle (frame included, both ends), the attribute of the frame, whose
     // background is also the interior's colour, the frame style (kFrameSingle, kFrameNone, any
     // other value a double line) and the option word, which is kept and never read. The window
@@ -43,7 +43,7 @@ class Window {
     int inset() const { return frame_style_ == kFrameNone ? 0 : 1; }
     int option() const { return option_; }
 
-  private:
+private:
     std::int16_t row1_, col1_, row2_, col2_;
     TextAttr attr_;
     std::uint16_t frame_style_;

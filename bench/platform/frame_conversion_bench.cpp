@@ -15,7 +15,8 @@ platform::EgaAdapter& busy_adapter() {
     if (!filled) {
         std::uint32_t seed = 1;
         for (int p = 0; p < 4; ++p) {
-            ega.write_sequencer(platform::EgaAdapter::kSeqMapMask, static_cast<std::uint8_t>(1 << p));
+            ega.write_sequencer(platform::EgaAdapter::kSeqMapMask,
+                                static_cast<std::uint8_t>(1 << p));
             for (int at = 0; at < 350 * 80; ++at) {
                 seed = seed * 1103515245u + 12345u;
                 ega.write(static_cast<std::uint16_t>(at), static_cast<std::uint8_t>(seed >> 16));
@@ -34,7 +35,8 @@ void BM_ConvertFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(pixels.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(pixels.size() * sizeof(platform::Rgb32)));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(pixels.size() * sizeof(platform::Rgb32)));
 }
 BENCHMARK(BM_ConvertFrame);
 
@@ -45,7 +47,8 @@ void BM_MemcpyFrameSized(benchmark::State& state) {
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(to.size() * sizeof(platform::Rgb32)));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(to.size() * sizeof(platform::Rgb32)));
 }
 BENCHMARK(BM_MemcpyFrameSized);
 

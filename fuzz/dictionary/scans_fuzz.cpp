@@ -25,8 +25,7 @@ void for_each_line(const char* text, std::uint16_t length, Visit visit) {
     std::uint16_t begin = 0;
     for (;;) {
         std::uint16_t end = begin;
-        while (end < length && text[end] != '\n')
-            ++end;
+        while (end < length && text[end] != '\n') ++end;
         visit(dictionary::Line{begin, end});
         if (end >= length) return;
         begin = static_cast<std::uint16_t>(end + 1);

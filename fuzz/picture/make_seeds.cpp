@@ -24,8 +24,7 @@ picture::PlanarImage striped(int (*line_colour)(int)) {
         image.planes[p].assign(350 * 80, 0);
         for (int y = 1; y < 350; ++y) {
             if (line_colour(y) & (1 << p)) {
-                for (int x = 0; x < 80; ++x)
-                    image.planes[p][y * 80 + x] = 0xFF;
+                for (int x = 0; x < 80; ++x) image.planes[p][y * 80 + x] = 0xFF;
             }
         }
     }
@@ -36,8 +35,7 @@ picture::PlanarImage striped(int (*line_colour)(int)) {
 std::vector<std::uint8_t> hand_made(std::uint16_t blocks, const std::vector<std::uint8_t>& body) {
     std::vector<std::uint8_t> bytes = {0x34, 0x12, 0x80, 0x02, 0x5E, 0x01, 0,  0, 0,
                                        0,    0x31, 0xFF, 'G',  3,    0,    16, 0};
-    for (std::uint8_t value : platform::EgaAdapter::kDefaultPalette)
-        bytes.push_back(value);
+    for (std::uint8_t value : platform::EgaAdapter::kDefaultPalette) bytes.push_back(value);
     bytes.push_back(static_cast<std::uint8_t>(blocks & 0xFF));
     bytes.push_back(static_cast<std::uint8_t>(blocks >> 8));
     bytes.insert(bytes.end(), body.begin(), body.end());

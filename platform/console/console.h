@@ -10,7 +10,7 @@
 namespace platform {
 
 class Console {
-  public:
+public:
     virtual ~Console() = default;
 
     // Writes `text`; every LF goes out as CR LF. Output is held until the next read or flush.

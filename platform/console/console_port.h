@@ -9,7 +9,7 @@ namespace platform {
 enum class InputMode { key, line };
 
 class ConsolePort {
-  public:
+public:
     virtual ~ConsolePort() = default;
 
     // Waits for input and stores 1 to `capacity` bytes in `buffer`; returns how many, or 0 once

@@ -10,7 +10,7 @@
 namespace platform {
 
 class MemoryPort final : public ConsolePort {
-  public:
+public:
     // `input` is handed out in pieces of at most `chunk_bytes`, as a pipe may deliver it.
     explicit MemoryPort(std::string_view input, std::size_t chunk_bytes = 4096);
 
@@ -19,7 +19,7 @@ class MemoryPort final : public ConsolePort {
 
     const std::string& output() const { return output_; }
 
-  private:
+private:
     std::string input_;
     std::size_t next_ = 0;
     std::size_t chunk_bytes_;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class StandardPort final : public ConsolePort {
-  public:
+public:
     StandardPort();
     ~StandardPort() override;
 
@@ -19,7 +19,7 @@ class StandardPort final : public ConsolePort {
     std::size_t read(InputMode mode, char* buffer, std::size_t capacity) override;
     bool write(const char* bytes, std::size_t count) override;
 
-  private:
+private:
     bool terminal_ = false;
 };
 

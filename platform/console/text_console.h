@@ -13,7 +13,7 @@
 namespace platform {
 
 class TextConsole final : public Console {
-  public:
+public:
     explicit TextConsole(ConsolePort& port);
     ~TextConsole() override;
 
@@ -25,7 +25,7 @@ class TextConsole final : public Console {
     std::optional<unsigned char> read_key() override;
     std::size_t read_line(char* buffer, std::size_t max_chars) override;
 
-  private:
+private:
     void put(char byte);
     // The next input byte, or nothing at the end of input. An LF that directly follows a CR
     // consumed before (a key or a line end) is dropped, so that CR LF counts once.

@@ -8,9 +8,31 @@
 namespace platform {
 
 enum class NamedKey : std::uint8_t {
-    none, enter, escape, backspace, tab, home, end, up, down, left, right,
-    page_up, page_down, insert, del,
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10,
+    none,
+    enter,
+    escape,
+    backspace,
+    tab,
+    home,
+    end,
+    up,
+    down,
+    left,
+    right,
+    page_up,
+    page_down,
+    insert,
+    del,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
 };
 
 struct Modifiers {

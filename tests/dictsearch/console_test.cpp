@@ -70,7 +70,7 @@ TEST(TextConsole, WritesEveryLfAsCrLfAndNothingElseChanged) {
 
 // Records, at every read, how much output had reached the port.
 class RecordingPort final : public platform::ConsolePort {
-  public:
+public:
     std::size_t read(platform::InputMode, char* buffer, std::size_t) override {
         seen_at_reads.push_back(output);
         buffer[0] = 'x';

@@ -25,8 +25,7 @@ Run run_dictsearch(const std::string& directory, const std::string& input, bool 
     if (pid == 0) {
         dup2(to_child[0], STDIN_FILENO);
         dup2(from_child[1], STDOUT_FILENO);
-        for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]})
-            close(fd);
+        for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) close(fd);
         if (chdir(directory.c_str()) == 0) execl(DICTSEARCH_PATH, "dictsearch", nullptr);
         _exit(127);
     }

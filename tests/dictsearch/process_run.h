@@ -21,7 +21,7 @@ Run run_dictsearch(const std::string& directory, const std::string& input,
 
 // A fresh empty directory under /tmp, removed with everything in it when the object goes.
 class TempDir {
-  public:
+public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -30,7 +30,7 @@ class TempDir {
     const std::string& path() const { return path_; }
     void write(const std::string& name, const std::string& bytes) const;
 
-  private:
+private:
     std::string path_;
 };
 

@@ -21,7 +21,7 @@ namespace {
 constexpr tcflag_t kLineModeFlags = ICANON | ECHO;
 
 class TerminalSession {
-  public:
+public:
     explicit TerminalSession(const std::string& directory) {
         if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) return;
         tcgetattr(slave_, &own_mode_);
@@ -90,7 +90,7 @@ class TerminalSession {
     pid_t pid() const { return pid_; }
     const std::string& output() const { return output_; }
 
-  private:
+private:
     int master_ = -1;
     int slave_ = -1;
     termios own_mode_{};
@@ -100,7 +100,7 @@ class TerminalSession {
 };
 
 class DictsearchTerminal : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { dir_.write("eno_sa.dic", "BITOM\tFIRE\t.194\r\n"); }
     dictsearch_test::TempDir dir_;
 };

@@ -135,8 +135,7 @@ TEST(DictsearchTranscript, ReportsADictionaryItCannotReadAndReturnsToTheBbs) {
 TEST(DictsearchTranscript, UsesTheFirst40000BytesOfText) {
     // 39,996 bytes of filler lines, then an entry that starts inside the limit and ends past it.
     std::string filler;
-    while (filler.size() < 39996)
-        filler += std::string(99, 'Z') + "\n";
+    while (filler.size() < 39996) filler += std::string(99, 'Z') + "\n";
     filler.resize(39996);
     filler.back() = '\n';
     dictsearch_test::TempDir dir;
@@ -150,8 +149,7 @@ TEST(DictsearchTranscript, EndsQuietlyWhenTheCallerHangsUp) {
     dictsearch_test::TempDir dir;
     dir.write("eno_sa.dic", kDictionary);
     std::string endless;
-    for (int i = 0; i < 2000; ++i)
-        endless += "wbitom\n n194\n";
+    for (int i = 0; i < 2000; ++i) endless += "wbitom\n n194\n";
     dictsearch_test::Run run = dictsearch_test::run_dictsearch(dir.path(), endless, true);
     EXPECT_FALSE(run.timed_out);
     EXPECT_EQ(run.signal, 0);

@@ -11,8 +11,7 @@ namespace {
 
 std::vector<std::uint8_t> good_file() {
     picture::PlanarImage image;
-    for (auto& plane : image.planes)
-        plane.assign(28000, 0x5A);
+    for (auto& plane : image.planes) plane.assign(28000, 0x5A);
     return picture::encode_pic(image);
 }
 

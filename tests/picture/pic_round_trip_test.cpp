@@ -21,8 +21,7 @@ using picture_tests::write_test_file;
 // An image whose pixel (x, y) has colour index colour(x, y); line 0 stays colour 0.
 PlanarImage make_image(const std::function<int(int x, int y)>& colour) {
     PlanarImage image;
-    for (auto& plane : image.planes)
-        plane.assign(picture::kPlaneBytes, 0);
+    for (auto& plane : image.planes) plane.assign(picture::kPlaneBytes, 0);
     for (int y = 1; y < picture::kHeight; ++y) {
         for (int x = 0; x < picture::kWidth; ++x) {
             const int index = colour(x, y);

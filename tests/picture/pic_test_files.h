@@ -22,12 +22,11 @@ constexpr std::array<std::uint8_t, 16> kTestPalette = {
 // A PIC file built item by item. The 17 header bytes are what the writer puts there; the loader
 // reads none of them.
 class PicBytes {
-  public:
+public:
     explicit PicBytes(std::uint16_t block_count,
                       const std::array<std::uint8_t, 16>& palette = kTestPalette) {
         bytes_ = {0x34, 0x12, 0x80, 0x02, 0x5E, 0x01, 0, 0, 0, 0, 0x31, 0xFF, 'G', 3, 0, 16, 0};
-        for (std::uint8_t value : palette)
-            bytes_.push_back(value);
+        for (std::uint8_t value : palette) bytes_.push_back(value);
         word(block_count);
     }
     // A block whose packed length matches its data.
@@ -45,7 +44,7 @@ class PicBytes {
     }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
-  private:
+private:
     void word(std::uint16_t value) {
         bytes_.push_back(static_cast<std::uint8_t>(value & 0xFF));
         bytes_.push_back(static_cast<std::uint8_t>(value >> 8));

@@ -20,13 +20,12 @@ using platform::EgaAdapter;
 constexpr std::uint16_t kLine350 = 350 * 80;  // where a plane's first byte goes on page 0
 
 class ShowPicture : public testing_support::PcTest {
-  protected:
+protected:
     std::uint8_t at(int plane, int offset) { return ega().plane(plane)[offset]; }
 
     std::array<std::uint8_t, 16> palette() {
         std::array<std::uint8_t, 16> registers{};
-        for (int i = 0; i < 16; ++i)
-            registers[i] = ega().palette_register(i);
+        for (int i = 0; i < 16; ++i) registers[i] = ega().palette_register(i);
         return registers;
     }
 
@@ -95,8 +94,7 @@ class BlocksToPlanes : public ShowPicture, public ::testing::WithParamInterface<
 TEST_P(BlocksToPlanes, EachPlaneTakesBlockCountOverFourBlocks) {
     const PlaneCase& c = GetParam();
     PicBytes file(static_cast<std::uint16_t>(c.block_count));
-    for (int k = 1; k <= c.block_count; ++k)
-        file.block(1, 0xFF, {static_cast<std::uint8_t>(k)});
+    for (int k = 1; k <= c.block_count; ++k) file.block(1, 0xFF, {static_cast<std::uint8_t>(k)});
 
     show(write_test_file("blocks.pic", file.bytes()));
 
@@ -125,8 +123,7 @@ TEST_F(ShowPicture, RunIsCutAtTheBlocksUnpackedLength) {
 
     show(write_test_file("cut.pic", file.bytes()));
 
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(at(0, kLine350 + i), 0xAA);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(at(0, kLine350 + i), 0xAA);
     EXPECT_EQ(at(0, kLine350 + 5), 0xBB);
     EXPECT_EQ(at(0, kLine350 + 6), 0x00);
 }
@@ -140,11 +137,9 @@ TEST_F(ShowPicture, LongRunCrossesScanLinesUpwardsAndTheNextItemFollowsIt) {
 
     // 80 bytes on each of lines 350, 349 and 348, the last 60 on line 347.
     for (int line = 350; line >= 348; --line) {
-        for (int x = 0; x < 80; ++x)
-            ASSERT_EQ(at(0, line * 80 + x), 0x77) << line << "," << x;
+        for (int x = 0; x < 80; ++x) ASSERT_EQ(at(0, line * 80 + x), 0x77) << line << "," << x;
     }
-    for (int x = 0; x < 60; ++x)
-        EXPECT_EQ(at(0, 347 * 80 + x), 0x77);
+    for (int x = 0; x < 60; ++x) EXPECT_EQ(at(0, 347 * 80 + x), 0x77);
     EXPECT_EQ(at(0, 347 * 80 + 60), 0x55);
     EXPECT_EQ(at(0, 347 * 80 + 61), 0x00);
 }
@@ -180,16 +175,14 @@ TEST_F(ShowPicture, FileEndingInsideABlockStopsTheDrawingThere) {
     constexpr int kFileBytes = 8192 + 100;
     constexpr int kDataBytes = kFileBytes - 35 - 5;
     std::vector<std::uint8_t> data(28000);
-    for (std::size_t i = 0; i < data.size(); ++i)
-        data[i] = static_cast<std::uint8_t>(1 + i % 200);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(1 + i % 200);
     std::vector<std::uint8_t> bytes = PicBytes(4).block(28005, 28000, 0xFF, data).bytes();
     bytes.resize(kFileBytes);
 
     show(write_test_file("truncated.pic", bytes));
 
     int drawn = 0;
-    for (int offset = 0; offset < 65536; ++offset)
-        drawn += at(0, offset) != 0;
+    for (int offset = 0; offset < 65536; ++offset) drawn += at(0, offset) != 0;
     EXPECT_EQ(drawn, kDataBytes);
     EXPECT_EQ(at(0, kLine350), 1);
     EXPECT_EQ(palette(), picture_tests::kTestPalette);

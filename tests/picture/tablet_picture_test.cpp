@@ -31,7 +31,7 @@ std::string tablet_text() {
 
 class TabletPicture : public testing_support::PcTest,
                       public ::testing::WithParamInterface<TabletInfo> {
-  protected:
+protected:
     TabletLetters letters() {
         TabletLetters parsed;
         std::string error;
@@ -75,8 +75,7 @@ TEST_P(TabletPicture, AChangedLetterChangesOnlyItsSquare) {
     const auto before = frame_bytes();
     std::vector<int> before_pixels;
     for (int y = 0; y < 350; ++y) {
-        for (int x = 0; x < 640; ++x)
-            before_pixels.push_back(pixel(x, y));
+        for (int x = 0; x < 640; ++x) before_pixels.push_back(pixel(x, y));
     }
 
     tablet.squares[3][4] = tablet.squares[3][4][0] == 'Q' ? "W" : "Q";
@@ -114,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Tablets, TabletPicture, ::testing::ValuesIn(kTablets),
 // A well-formed AIR section with one row changed by `edit`.
 std::string air_section(const std::string& row5) {
     std::string text = "heading\n\x01\n";
-    for (int r = 0; r < 13; ++r)
-        text += (r == 5 ? row5 : "a b c d e f g h i j k l") + "\n";
+    for (int r = 0; r < 13; ++r) text += (r == 5 ? row5 : "a b c d e f g h i j k l") + "\n";
     return text + "\x02";
 }
 

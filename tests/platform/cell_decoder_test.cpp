@@ -37,8 +37,9 @@ TEST_F(CellDecoder, ReadsBackEveryGlyphInSeveralAttributes) {
             const auto& cell = screen.cell(code / 80 + 1, code % 80 + 1);
             ASSERT_TRUE(cell.text) << "code " << code;
             EXPECT_EQ(cell.mark, '.');
-            EXPECT_TRUE(same_pixels(static_cast<std::uint8_t>(code), ui::foreground(attr), ui::background(attr),
-                                    cell.code, cell.foreground, cell.background))
+            EXPECT_TRUE(same_pixels(static_cast<std::uint8_t>(code), ui::foreground(attr),
+                                    ui::background(attr), cell.code, cell.foreground,
+                                    cell.background))
                 << "code " << code << " attr " << attr;
             if (code > 0x20 && code < 0x7F) {
                 EXPECT_EQ(cell.code, code);

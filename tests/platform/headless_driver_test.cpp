@@ -26,7 +26,8 @@ protected:
 
     DriverRun run(const std::string& script) {
         std::ofstream(dir_ + "/script.txt") << script;
-        const std::string command = "cd '" + dir_ + "' && " VELDRAN_HEADLESS " script.txt out 2> err.txt > /dev/null";
+        const std::string command =
+            "cd '" + dir_ + "' && " VELDRAN_HEADLESS " script.txt out 2> err.txt > /dev/null";
         const int raw = std::system(command.c_str());
         std::ifstream err(dir_ + "/err.txt");
         std::stringstream text;

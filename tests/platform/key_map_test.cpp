@@ -74,7 +74,8 @@ TEST(KeyMap, AltLetterTableFollowsTheKeyboardRows) {
     EXPECT_EQ(ui::alt_letter(294), 'L');
     EXPECT_EQ(ui::alt_letter(300), 'Z');
     EXPECT_EQ(ui::alt_letter(306), 'M');
-    for (ui::KeyCode gap : {271, 282, 285, 295, 299, 307, 65}) EXPECT_EQ(ui::alt_letter(gap), 0) << gap;
+    for (ui::KeyCode gap : {271, 282, 285, 295, 299, 307, 65})
+        EXPECT_EQ(ui::alt_letter(gap), 0) << gap;
 }
 
 TEST(KeyMap, TypedCharactersUseShiftWhereTheLayoutNeedsIt) {

@@ -34,10 +34,12 @@ TEST(TextFile, TranslatesAsADosTextStream) {
         std::string text;
     } cases[] = {
         {"a\r\nb\r\n", 100, "a\nb\n"},
-        {"a\rb\r", 100, "a\rb\r"},        // a lone CR stays, also at the very end
-        {"ab\x1A" "cd", 100, "ab"},       // Ctrl-Z ends the text
+        {"a\rb\r", 100, "a\rb\r"},  // a lone CR stays, also at the very end
+        {"ab\x1A"
+         "cd",
+         100, "ab"},  // Ctrl-Z ends the text
         {"a\r\r\nb", 100, "a\r\nb"},
-        {"abcdef", 4, "abcd"},            // the limit counts bytes after translation
+        {"abcdef", 4, "abcd"},  // the limit counts bytes after translation
         {"a\r\nb\r\nc", 3, "a\nb"},
         {"ab\r", 2, "ab"},
         {"", 10, ""},

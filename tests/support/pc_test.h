@@ -1,6 +1,7 @@
 // A test fixture with the program's world on a freshly powered-on PC: the headless host
 // attached, the colour scheme, screen (mode 10h) and mouse built as at start-up, the text cursor
-// hidden once as the program keeps it at rest. Tests queue input on host_ and judge decoded cells and pixels.
+// hidden once as the program keeps it at rest. Tests queue input on host_ and judge decoded cells
+// and pixels.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ protected:
     // Fills the visible page with pseudo-random pixels, like a busy picture.
     void fill_with_noise(std::uint32_t seed = 12345) {
         for (int p = 0; p < 4; ++p) {
-            ega().write_sequencer(platform::EgaAdapter::kSeqMapMask, static_cast<std::uint8_t>(1 << p));
+            ega().write_sequencer(platform::EgaAdapter::kSeqMapMask,
+                                  static_cast<std::uint8_t>(1 << p));
             for (int at = 0; at < 350 * 80; ++at) {
                 seed = seed * 1103515245u + 12345u;
                 ega().write(static_cast<std::uint16_t>(at), static_cast<std::uint8_t>(seed >> 16));

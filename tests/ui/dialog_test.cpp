@@ -32,7 +32,7 @@ constexpr ui::MenuItem kThree[] = {
     {"Save", 0, do_save, nullptr}, {"Drop", 0, nullptr, nullptr}, {"Keep", 0, nullptr, nullptr}};
 
 class DialogTest : public ToolkitTest {
-  protected:
+protected:
     DialogTest() {
         g_log.clear();
         g_screens.clear();

@@ -20,7 +20,7 @@ constexpr int kWidth = 29;
 constexpr ui::TextAttr kFieldAttr = 0x040E;
 
 class InputFieldTest : public ToolkitTest {
-  protected:
+protected:
     ui::KeyCode run() {
         const ui::KeyCode result = ui::input_field(kRow, kCol, kWidth, kFieldAttr, buffer_);
         EXPECT_EQ(ui::text_cursor_depth(), -1);

@@ -74,7 +74,7 @@ constexpr ui::MenuDef kMenus[] = {
 };
 
 class MenuBarTest : public ToolkitTest {
-  protected:
+protected:
     explicit MenuBarTest(ui::Action help = nullptr) : bar_(1, 4, kMenus, help) {
         g_actions.clear();
         bar_.draw();
@@ -148,7 +148,7 @@ TEST_F(MenuBarTest, ClosedBarHandsBackKeysItDoesNotHandle) {
 }
 
 class MenuBarWithHelpTest : public MenuBarTest {
-  protected:
+protected:
     MenuBarWithHelpTest() : MenuBarTest(bar_help) {}
 };
 

@@ -1,5 +1,5 @@
-#include "tests/support/pc_test.h"
 #include "platform/host/key_map.h"
+#include "tests/support/pc_test.h"
 #include "ui/keyboard.h"
 #include "ui/mouse.h"
 
@@ -12,7 +12,8 @@ class MouseAndKeyboard : public PcTest {};
 TEST_F(MouseAndKeyboard, PixelsMapToCellsAtTheBorders) {
     struct {
         int x, y, row, col;
-    } cases[] = {{0, 0, 1, 1}, {639, 349, 25, 80}, {7, 13, 1, 1}, {8, 14, 2, 2}, {320, 175, 13, 41}};
+    } cases[] = {
+        {0, 0, 1, 1}, {639, 349, 25, 80}, {7, 13, 1, 1}, {8, 14, 2, 2}, {320, 175, 13, 41}};
     for (const auto& c : cases) {
         host_.move(c.x, c.y);
         ui::Mouse::poll();

@@ -86,7 +86,7 @@ constexpr ui::MenuItem kEnochianItems[] = {
 constexpr ui::MenuDef kMainMenu[] = {{"Enochian", 0, 4, kEnochianItems}};
 
 class ProgramMenusTest : public ToolkitTest {
-  protected:
+protected:
     ProgramMenusTest() {
         g_tablets.clear();
         g_ran.clear();

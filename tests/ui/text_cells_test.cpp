@@ -78,7 +78,8 @@ TEST_F(TextCells, FillBlockCoversTheRectangleInOneColour) {
     fill_with_noise();
     ui::fill_block(2, 5, 4, 9, 0x0C0F >> 8);
     const auto screen = decoded();
-    for (int row = 2; row <= 4; ++row) EXPECT_EQ(screen.attributes(row).substr(8, 10), "CCCCCCCCCC");
+    for (int row = 2; row <= 4; ++row)
+        EXPECT_EQ(screen.attributes(row).substr(8, 10), "CCCCCCCCCC");
     EXPECT_FALSE(screen.cell(2, 4).text);
     EXPECT_FALSE(screen.cell(5, 5).text);
 }

@@ -38,7 +38,7 @@ inline std::uint16_t typed(char c) {
 }
 
 class ToolkitTest : public testing_support::PcTest {
-  protected:
+protected:
     static constexpr ui::TextAttr kNormal = 0x0C00;
     static constexpr ui::TextAttr kHighlight = 0x0407;
 

@@ -53,8 +53,7 @@ bool is_gloss(std::string_view gloss) {
 
 int word_value(std::string_view word) {
     int sum = 0;
-    for (char c : word)
-        sum += gematria::letter_value(c);
+    for (char c : word) sum += gematria::letter_value(c);
     return sum;
 }
 
@@ -120,8 +119,7 @@ MadeDictionary make_dictionary(std::string_view lexicon) {
 
     MadeDictionary made;
     made.text.reserve(text_bytes + lines.size());
-    for (const std::string& line : lines)
-        made.text += line + "\r\n";
+    for (const std::string& line : lines) made.text += line + "\r\n";
     return made;
 }
 

@@ -40,8 +40,7 @@ void fill_rect(int x1, int y1, int x2, int y2, std::uint8_t colour) {
     ega.write_sequencer(EgaAdapter::kSeqMapMask, 0x0F);
     ega.write_graphics(EgaAdapter::kGcSetReset, colour & 0x0F);
     ega.write_graphics(EgaAdapter::kGcEnableSetReset, 0x0F);
-    for (int y = y1; y <= y2; ++y)
-        paint_span(ega, y, x1, x2);
+    for (int y = y1; y <= y2; ++y) paint_span(ega, y, x1, x2);
     ega.write_graphics(EgaAdapter::kGcEnableSetReset, 0x00);
     ega.write_graphics(EgaAdapter::kGcSetReset, 0x00);
     ega.write_graphics(EgaAdapter::kGcBitMask, 0xFF);

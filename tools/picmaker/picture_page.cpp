@@ -9,8 +9,7 @@ namespace picmaker {
 
 void start_page() {
     platform::pc().video_bios().set_mode(platform::VideoBios::kModeEga640x350);
-    while (ui::text_cursor_depth() >= 0)
-        ui::text_cursor_hide();
+    while (ui::text_cursor_depth() >= 0) ui::text_cursor_hide();
 }
 
 picture::PlanarImage capture_page() {

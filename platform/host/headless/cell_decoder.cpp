@@ -177,7 +177,8 @@ DecodedCell decode_cell(const EgaAdapter& ega, int row, int col) {
     if (line_uniform(px, 12, line12)) {
         const int m = colours_on(px, GlyphIndex::without_underline, colours);
         if (m <= 2 && (colours[0] == line12 || (m == 2 && colours[1] == line12))) {
-            const std::uint8_t other = m == 1 ? line12 : (colours[0] == line12 ? colours[1] : colours[0]);
+            const std::uint8_t other =
+                m == 1 ? line12 : (colours[0] == line12 ? colours[1] : colours[0]);
             std::uint8_t rows[kLines];
             pattern(px, line12, rows);
             const int code = glyph_index().find(rows, GlyphIndex::without_underline);
@@ -197,7 +198,8 @@ DecodedCell decode_cell(const EgaAdapter& ega, int row, int col) {
 
 DecodedScreen::DecodedScreen(const EgaAdapter& ega) {
     for (int row = 1; row <= kRows; ++row) {
-        for (int col = 1; col <= kCols; ++col) cells_[(row - 1) * kCols + col - 1] = decode_cell(ega, row, col);
+        for (int col = 1; col <= kCols; ++col)
+            cells_[(row - 1) * kCols + col - 1] = decode_cell(ega, row, col);
     }
 }
 
@@ -210,7 +212,9 @@ std::string DecodedScreen::text(int row, int col, int length) const {
     return out;
 }
 
-std::string DecodedScreen::text(int row) const { return text(row, 1, kCols); }
+std::string DecodedScreen::text(int row) const {
+    return text(row, 1, kCols);
+}
 
 std::string DecodedScreen::attributes(int row) const {
     static constexpr char kHex[] = "0123456789ABCDEF";

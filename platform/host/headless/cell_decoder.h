@@ -30,7 +30,9 @@ public:
 
     explicit DecodedScreen(const EgaAdapter& ega);
 
-    const DecodedCell& cell(int row, int col) const { return cells_[(row - 1) * kCols + (col - 1)]; }
+    const DecodedCell& cell(int row, int col) const {
+        return cells_[(row - 1) * kCols + (col - 1)];
+    }
     // Row `row` as UTF-8, 80 characters; a cell that is not text reads ╳.
     std::string text(int row) const;
     // `length` characters of row `row` from column `col`, as UTF-8.

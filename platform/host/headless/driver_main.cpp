@@ -1,14 +1,15 @@
 // veldran-headless SCRIPT [OUTDIR]: veldran on the headless host, driven by a script.
 // Exit status: the program's own when it ends by itself; 124 when the script is used up and the
 // program asks for input again; 125 after 20 seconds; 2 for a script it cannot read.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/ega_frame.h"
 #include "platform/host/headless/cell_decoder.h"

@@ -107,10 +107,14 @@ void HeadlessHost::poll(Poll kind) {
         case Step::Kind::right_release:
             if (kind != Poll::mouse) break;
             if (step.kind == Step::Kind::move) mouse.host_move(step.x, step.y);
-            if (step.kind == Step::Kind::press) mouse.host_buttons(mouse.buttons() | MouseDriver::kLeftButton);
-            if (step.kind == Step::Kind::release) mouse.host_buttons(mouse.buttons() & ~MouseDriver::kLeftButton);
-            if (step.kind == Step::Kind::right_press) mouse.host_buttons(mouse.buttons() | MouseDriver::kRightButton);
-            if (step.kind == Step::Kind::right_release) mouse.host_buttons(mouse.buttons() & ~MouseDriver::kRightButton);
+            if (step.kind == Step::Kind::press)
+                mouse.host_buttons(mouse.buttons() | MouseDriver::kLeftButton);
+            if (step.kind == Step::Kind::release)
+                mouse.host_buttons(mouse.buttons() & ~MouseDriver::kLeftButton);
+            if (step.kind == Step::Kind::right_press)
+                mouse.host_buttons(mouse.buttons() | MouseDriver::kRightButton);
+            if (step.kind == Step::Kind::right_release)
+                mouse.host_buttons(mouse.buttons() & ~MouseDriver::kRightButton);
             // This very poll reports the change, so the program has seen it.
             advance();
             return;

@@ -19,7 +19,15 @@
 namespace platform::headless {
 
 struct Step {
-    enum class Kind : std::uint8_t { key, move, press, release, right_press, right_release, snapshot };
+    enum class Kind : std::uint8_t {
+        key,
+        move,
+        press,
+        release,
+        right_press,
+        right_release,
+        snapshot
+    };
     Kind kind = Kind::key;
     std::uint16_t key_word = 0;  // key
     int x = 0, y = 0;            // move
@@ -56,7 +64,11 @@ public:
     void on_exhausted(std::function<void()> handler) { on_exhausted_ = std::move(handler); }
 
     std::size_t steps_left() const { return steps_.size(); }
-    void clear() { steps_.clear(); pushed_ = false; polls_ = 0; }
+    void clear() {
+        steps_.clear();
+        pushed_ = false;
+        polls_ = 0;
+    }
     long polls() const { return total_polls_; }
 
     void poll(Poll kind) override;

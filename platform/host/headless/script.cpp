@@ -17,14 +17,14 @@ struct NamedKeyName {
 };
 
 constexpr NamedKeyName kNames[] = {
-    {"Enter", NamedKey::enter},   {"Esc", NamedKey::escape},    {"Backspace", NamedKey::backspace},
-    {"Tab", NamedKey::tab},       {"Home", NamedKey::home},     {"End", NamedKey::end},
-    {"Up", NamedKey::up},         {"Down", NamedKey::down},     {"Left", NamedKey::left},
-    {"Right", NamedKey::right},   {"PgUp", NamedKey::page_up},  {"PgDn", NamedKey::page_down},
-    {"Ins", NamedKey::insert},    {"Del", NamedKey::del},       {"F1", NamedKey::f1},
-    {"F2", NamedKey::f2},         {"F3", NamedKey::f3},         {"F4", NamedKey::f4},
-    {"F5", NamedKey::f5},         {"F6", NamedKey::f6},         {"F7", NamedKey::f7},
-    {"F8", NamedKey::f8},         {"F9", NamedKey::f9},         {"F10", NamedKey::f10},
+    {"Enter", NamedKey::enter}, {"Esc", NamedKey::escape},   {"Backspace", NamedKey::backspace},
+    {"Tab", NamedKey::tab},     {"Home", NamedKey::home},    {"End", NamedKey::end},
+    {"Up", NamedKey::up},       {"Down", NamedKey::down},    {"Left", NamedKey::left},
+    {"Right", NamedKey::right}, {"PgUp", NamedKey::page_up}, {"PgDn", NamedKey::page_down},
+    {"Ins", NamedKey::insert},  {"Del", NamedKey::del},      {"F1", NamedKey::f1},
+    {"F2", NamedKey::f2},       {"F3", NamedKey::f3},        {"F4", NamedKey::f4},
+    {"F5", NamedKey::f5},       {"F6", NamedKey::f6},        {"F7", NamedKey::f7},
+    {"F8", NamedKey::f8},       {"F9", NamedKey::f9},        {"F10", NamedKey::f10},
 };
 
 bool parse_int(const std::string& s, int& out) {
@@ -43,7 +43,8 @@ std::vector<std::string> words(const std::string& line) {
 bool safe_name(const std::string& name) {
     if (name.empty() || name[0] == '.') return false;
     for (char c : name) {
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return false;
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.'))
+            return false;
     }
     return true;
 }
@@ -64,7 +65,8 @@ std::optional<std::uint16_t> script_key_word(const std::string& name) {
             std::isalpha(static_cast<unsigned char>(name.back()))) {
             Modifiers mods;
             (p == "alt+" ? mods.alt : mods.ctrl) = true;
-            const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(name.back())));
+            const char letter =
+                static_cast<char>(std::tolower(static_cast<unsigned char>(name.back())));
             return bios_key_word(HostKey{letter, NamedKey::none}, mods);
         }
     }
@@ -102,8 +104,8 @@ ScriptResult parse_script(const std::string& text, const std::string& label, Hea
             const auto at = line.find("type") + 4;
             if (at >= line.size() || line[at] != ' ') return fail("type needs a text");
             host.type(line.substr(at + 1));
-        } else if ((verb == "move" || verb == "click" || verb == "right" || verb == "cell") && w.size() == 3 &&
-                   parse_int(w[1], a) && parse_int(w[2], b)) {
+        } else if ((verb == "move" || verb == "click" || verb == "right" || verb == "cell") &&
+                   w.size() == 3 && parse_int(w[1], a) && parse_int(w[2], b)) {
             if (verb == "cell") {
                 if (a < 1 || a > 25 || b < 1 || b > 80) return fail("cell outside the 80x25 grid");
                 host.click_cell(a, b, source);
@@ -121,7 +123,11 @@ ScriptResult parse_script(const std::string& text, const std::string& label, Hea
             if (!safe_name(w[1])) return fail("a name of letters, digits, '-', '_' and '.'");
             const std::string name = w[1];
             const auto& take = verb == "screen" ? output.screen : output.shot;
-            host.snapshot([take, name] { if (take) take(name); }, source);
+            host.snapshot(
+                [take, name] {
+                    if (take) take(name);
+                },
+                source);
         } else {
             return fail("cannot understand");
         }

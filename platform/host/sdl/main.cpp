@@ -12,7 +12,8 @@ int main() {
     std::string error;
     // Made before the globals, so it outlives them: the Screen's restore of the start-up video
     // mode at exit still reaches the window.
-    static std::unique_ptr<platform::sdl::SdlHost> host = platform::sdl::SdlHost::open(platform::pc(), error);
+    static std::unique_ptr<platform::sdl::SdlHost> host =
+        platform::sdl::SdlHost::open(platform::pc(), error);
     if (!host) {
         std::fprintf(stderr, "veldran: %s\n", error.c_str());
         return 1;

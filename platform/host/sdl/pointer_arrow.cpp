@@ -21,8 +21,9 @@ SDL_Texture* make_pointer_texture(SDL_Renderer* renderer) {
             pixels[y * kPointerWidth + x] = c == 'X' ? 0xFF000000u : c == '.' ? 0xFFFFFFFFu : 0;
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             kPointerWidth, kPointerHeight);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          kPointerWidth, kPointerHeight);
     if (texture == nullptr) return nullptr;
     SDL_UpdateTexture(texture, nullptr, pixels, kPointerWidth * static_cast<int>(sizeof(Uint32)));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

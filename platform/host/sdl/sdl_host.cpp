@@ -75,9 +75,10 @@ struct SdlHost::Impl {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 move_pointer(e.button.x, e.button.y);
-                std::uint16_t bit = e.button.button == SDL_BUTTON_LEFT    ? MouseDriver::kLeftButton
-                                    : e.button.button == SDL_BUTTON_RIGHT ? MouseDriver::kRightButton
-                                                                          : 0;
+                std::uint16_t bit = e.button.button == SDL_BUTTON_LEFT ? MouseDriver::kLeftButton
+                                    : e.button.button == SDL_BUTTON_RIGHT
+                                        ? MouseDriver::kRightButton
+                                        : 0;
                 auto& mouse = pc.mouse_driver();
                 mouse.host_buttons(e.type == SDL_MOUSEBUTTONDOWN ? mouse.buttons() | bit
                                                                  : mouse.buttons() & ~bit);
@@ -121,7 +122,8 @@ struct SdlHost::Impl {
                               kFrameWidth * static_cast<int>(sizeof(Rgb32)));
         }
         const Rgb32 border = ega_colour(ega.border());
-        SDL_SetRenderDrawColor(renderer, (border >> 16) & 0xFF, (border >> 8) & 0xFF, border & 0xFF, 0xFF);
+        SDL_SetRenderDrawColor(renderer, (border >> 16) & 0xFF, (border >> 8) & 0xFF, border & 0xFF,
+                               0xFF);
         SDL_RenderClear(renderer);
         SDL_Rect screen{0, 0, kFrameWidth, kLogicalHeight};
         SDL_RenderCopy(renderer, frame_texture, nullptr, &screen);
@@ -145,19 +147,21 @@ std::unique_ptr<SdlHost> SdlHost::open(Pc& pc, std::string& error) {
         return nullptr;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+    if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+        std::strcmp(driver, "dummy") == 0) {
         error = "cannot open a window: no display";
         SDL_Quit();
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(pc);
-    impl->window = SDL_CreateWindow("veldran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                                    SDL_WINDOW_RESIZABLE);
+    impl->window = SDL_CreateWindow("veldran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960,
+                                    720, SDL_WINDOW_RESIZABLE);
     if (impl->window) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
     if (impl->renderer) {
         SDL_RenderSetLogicalSize(impl->renderer, kFrameWidth, kLogicalHeight);
-        impl->frame_texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
+        impl->frame_texture =
+            SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              kFrameWidth, kFrameHeight);
         impl->pointer_texture = make_pointer_texture(impl->renderer);
     }
     if (!impl->frame_texture || !impl->pointer_texture) {
