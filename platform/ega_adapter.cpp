@@ -22,9 +22,7 @@ std::uint8_t rotate_right(std::uint8_t value, unsigned count) {
 
 }  // namespace
 
-EgaAdapter::EgaAdapter() {
-    reset();
-}
+EgaAdapter::EgaAdapter() { reset(); }
 
 void EgaAdapter::reset() {
     for (auto& plane : planes_) plane.fill(0);

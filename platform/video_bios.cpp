@@ -34,12 +34,8 @@ void VideoBios::set_all_palette(const std::uint8_t table[17]) {
     ega_.set_border(table[16]);
 }
 
-void VideoBios::set_border(std::uint8_t colour) {
-    ega_.set_border(colour);
-}
+void VideoBios::set_border(std::uint8_t colour) { ega_.set_border(colour); }
 
-const std::uint8_t* VideoBios::graphics_character_table() const {
-    return graphics_glyphs();
-}
+const std::uint8_t* VideoBios::graphics_character_table() const { return graphics_glyphs(); }
 
 }  // namespace platform

@@ -7,13 +7,9 @@
 
 namespace shell {
 
-bool on_picture_area(int x, int y) {
-    return x >= 37 && x <= 261 && y >= 57 && y <= 264;
-}
+bool on_picture_area(int x, int y) { return x >= 37 && x <= 261 && y >= 57 && y <= 264; }
 
-bool on_panel_area(int row, int col) {
-    return col >= 39 && row >= 6 && row <= 23;
-}
+bool on_panel_area(int row, int col) { return col >= 39 && row >= 6 && row <= 23; }
 
 void run_main_loop() {
     for (;;) {

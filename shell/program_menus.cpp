@@ -17,18 +17,10 @@ constexpr ui::MenuItem kEnochianItems[] = {
     {"Exit program", 0, exit_program, nullptr},
 };
 
-void open_air() {
-    open_tablet(1);
-}
-void open_water() {
-    open_tablet(2);
-}
-void open_fire() {
-    open_tablet(3);
-}
-void open_earth() {
-    open_tablet(4);
-}
+void open_air() { open_tablet(1); }
+void open_water() { open_tablet(2); }
+void open_fire() { open_tablet(3); }
+void open_earth() { open_tablet(4); }
 
 constexpr ui::MenuItem kTabletButtons[] = {
     {"AIR", 0, open_air, nullptr},
@@ -40,9 +32,7 @@ constexpr ui::MenuItem kTabletButtons[] = {
 constexpr ui::MenuItem kExitButton[] = {{"Exit", 0, no_action, nullptr}};
 
 // Every dialog of the program stands centred on row 13, column 40, and Escape closes it.
-ui::DialogPlace program_dialog_place() {
-    return ui::DialogPlace(13, 40, true);
-}
+ui::DialogPlace program_dialog_place() { return ui::DialogPlace(13, 40, true); }
 
 void show_help(const char* line1, const char* line2) {
     ui::run_dialog(program_dialog_place(), 1, kExitButton, {line1, line2});
@@ -58,9 +48,7 @@ void select_tablet() {
     ui::colour_scheme().normal = 0x0C00;
 }
 
-void exit_program() {
-    std::exit(0);
-}
+void exit_program() { std::exit(0); }
 
 void no_action() {}
 

@@ -8,9 +8,7 @@ namespace {
 ColourScheme* g_scheme = nullptr;
 }
 
-ColourScheme::ColourScheme() {
-    g_scheme = this;
-}
+ColourScheme::ColourScheme() { g_scheme = this; }
 
 ColourScheme::~ColourScheme() {
     if (g_scheme == this) g_scheme = nullptr;

@@ -15,9 +15,7 @@ namespace ui {
 
 namespace {
 
-std::int16_t length(const char* text) {
-    return static_cast<std::int16_t>(std::strlen(text));
-}
+std::int16_t length(const char* text) { return static_cast<std::int16_t>(std::strlen(text)); }
 
 // The box and button places of one dialog, in 16-bit signed arithmetic; divisions round toward
 // zero.

@@ -13,9 +13,7 @@ namespace {
 constexpr std::uint8_t kMark = 0xB3;      // │ beside the title on the bar
 constexpr std::uint8_t kJunction = 0xC1;  // ┴ on the list's top frame line
 
-int length(const char* text) {
-    return static_cast<int>(std::strlen(text));
-}
+int length(const char* text) { return static_cast<int>(std::strlen(text)); }
 
 int widest(const MenuDef& menu) {
     int w = length(menu.title);

@@ -4,9 +4,7 @@
 
 namespace ui {
 
-int key_waiting() {
-    return platform::pc().keyboard().key_waiting() ? 1 : 0;
-}
+int key_waiting() { return platform::pc().keyboard().key_waiting() ? 1 : 0; }
 
 KeyCode read_key() {
     while (!key_waiting()) {

@@ -17,13 +17,9 @@ namespace {
 constexpr int kFirstTitleColumn = 3;
 constexpr int kTitleGap = 2;
 
-int length(const char* text) {
-    return static_cast<int>(std::strlen(text));
-}
+int length(const char* text) { return static_cast<int>(std::strlen(text)); }
 
-bool is_character(KeyCode code) {
-    return code >= 32 && code <= 127;
-}
+bool is_character(KeyCode code) { return code >= 32 && code <= 127; }
 
 }  // namespace
 

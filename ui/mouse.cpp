@@ -11,17 +11,11 @@ Mouse::Mouse() {
     state_.present = platform::pc().mouse_driver().reset();
 }
 
-Mouse::~Mouse() {
-    hide();
-}
+Mouse::~Mouse() { hide(); }
 
-void Mouse::show() {
-    platform::pc().mouse_driver().show();
-}
+void Mouse::show() { platform::pc().mouse_driver().show(); }
 
-void Mouse::hide() {
-    platform::pc().mouse_driver().hide();
-}
+void Mouse::hide() { platform::pc().mouse_driver().hide(); }
 
 void Mouse::poll() {
     const std::uint16_t present = state_.present;
@@ -38,8 +32,6 @@ void Mouse::poll() {
     state_.row = static_cast<std::uint16_t>(y / 14u + 1);
 }
 
-void set_pointer_range() {
-    platform::pc().mouse_driver().set_vertical_range(0, 349);
-}
+void set_pointer_range() { platform::pc().mouse_driver().set_vertical_range(0, 349); }
 
 }  // namespace ui

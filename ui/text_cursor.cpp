@@ -100,12 +100,8 @@ void get_text_pos(int& row, int& col) {
     col = bios.cursor_col() + 1;
 }
 
-void text_cursor_reset() {
-    g_cursor = CursorState{};
-}
+void text_cursor_reset() { g_cursor = CursorState{}; }
 
-std::int16_t text_cursor_depth() {
-    return g_cursor.depth;
-}
+std::int16_t text_cursor_depth() { return g_cursor.depth; }
 
 }  // namespace ui

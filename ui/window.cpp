@@ -31,9 +31,7 @@ Window::Window(int row1, int col1, int row2, int col2, TextAttr attr, int frame_
       frame_style_(static_cast<std::uint16_t>(frame_style)),
       option_(static_cast<std::uint16_t>(option)) {}
 
-Window::~Window() {
-    close();
-}
+Window::~Window() { close(); }
 
 void Window::open() {
     assert(!is_open() && row1_ <= row2_ && col1_ <= col2_);

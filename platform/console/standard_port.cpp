@@ -78,9 +78,7 @@ StandardPort::StandardPort() {
     if (terminal_) install_ending_handlers();
 }
 
-StandardPort::~StandardPort() {
-    restore_own_mode();
-}
+StandardPort::~StandardPort() { restore_own_mode(); }
 
 std::size_t StandardPort::read(InputMode mode, char* buffer, std::size_t capacity) {
     if (!terminal_ || mode == InputMode::line) return read_some(buffer, capacity);

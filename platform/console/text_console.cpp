@@ -7,9 +7,7 @@ namespace platform {
 
 TextConsole::TextConsole(ConsolePort& port) : port_(port) {}
 
-TextConsole::~TextConsole() {
-    flush();
-}
+TextConsole::~TextConsole() { flush(); }
 
 void TextConsole::put(char byte) {
     if (output_count_ == output_.size()) flush();

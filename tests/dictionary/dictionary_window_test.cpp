@@ -16,7 +16,7 @@ using dictionary_test::inner_row;
 using Screens = std::vector<platform::DecodedScreen>;
 
 class DictionaryWindowTest : public dictionary_test::WindowTest {
-  protected:
+protected:
     // Queues a look at the screen, taken when the window next asks for input.
     void look(Screens& into) {
         host_.snapshot([this, &into] { into.push_back(decoded()); });
@@ -25,8 +25,7 @@ class DictionaryWindowTest : public dictionary_test::WindowTest {
 
 std::string repeated(const std::string& piece, int times) {
     std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
+    for (int i = 0; i < times; ++i) text += piece;
     return text;
 }
 
@@ -101,7 +100,7 @@ TEST_F(DictionaryWindowTest, AsksForTheTextOrNumberOnRowTen) {
         const std::string pairs = screen.attributes(10);
         EXPECT_EQ(pairs.substr(2 * (c.label_col - 1), 2), "47");
         EXPECT_EQ(pairs.substr(2 * (c.field_col - 1), 4), "4E4E");
-        EXPECT_EQ(screen.cell(10, c.field_col + 28).background, 4);  // the field's last cell
+        EXPECT_EQ(screen.marks(10).substr(c.field_col - 1, 3), "..#") << "the cursor after ab";
     }
 }
 

@@ -15,9 +15,7 @@ std::vector<std::uint8_t> good_file() {
     return picture::encode_pic(image);
 }
 
-TEST(PicCheck, TakesAPictureOfTheWriter) {
-    EXPECT_EQ(pic2png::pic_fault(good_file()), "");
-}
+TEST(PicCheck, TakesAPictureOfTheWriter) { EXPECT_EQ(pic2png::pic_fault(good_file()), ""); }
 
 TEST(PicCheck, NamesWhatIsWrongWithAFileItCannotShow) {
     auto with = [](std::size_t at, std::uint8_t value) {

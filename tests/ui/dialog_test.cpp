@@ -19,12 +19,8 @@ void log_action(const char* name) {
     g_log.push_back(name);
     g_screens.emplace_back(platform::pc().ega());
 }
-void do_save() {
-    log_action("save");
-}
-void help_yes() {
-    log_action("help yes");
-}
+void do_save() { log_action("save"); }
+void help_yes() { log_action("help yes"); }
 
 constexpr ui::MenuItem kYesNo[] = {{"Yes", 0, nullptr, help_yes}, {"No", 1, nullptr, nullptr}};
 constexpr ui::MenuItem kOk[] = {{"OK", 0, nullptr, nullptr}};

@@ -27,30 +27,14 @@ void record(const char* name) {
     g_actions.push_back({name, platform::DecodedScreen(platform::pc().ega()), row, col});
 }
 
-void open_file() {
-    record("open");
-}
-void save_file() {
-    record("save");
-}
-void quit() {
-    record("quit");
-}
-void run_now() {
-    record("run");
-}
-void cut() {
-    record("cut");
-}
-void copy() {
-    record("copy");
-}
-void open_help() {
-    record("open help");
-}
-void bar_help() {
-    record("bar help");
-}
+void open_file() { record("open"); }
+void save_file() { record("save"); }
+void quit() { record("quit"); }
+void run_now() { record("run"); }
+void cut() { record("cut"); }
+void copy() { record("copy"); }
+void open_help() { record("open help"); }
+void bar_help() { record("bar help"); }
 
 constexpr ui::MenuItem kFileItems[] = {
     {"Open file", 0, open_file, open_help},

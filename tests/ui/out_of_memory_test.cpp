@@ -18,9 +18,7 @@
 
 namespace {
 
-std::uint8_t* no_memory(std::uint16_t) {
-    return nullptr;
-}
+std::uint8_t* no_memory(std::uint16_t) { return nullptr; }
 
 std::string read_all(int fd) {
     std::string text;

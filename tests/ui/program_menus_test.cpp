@@ -26,18 +26,10 @@ void open_tablet(int key) {
     g_tablets.push_back(
         {key, ui::colour_scheme().normal, platform::DecodedScreen(platform::pc().ega())});
 }
-void open_air() {
-    open_tablet(1);
-}
-void open_water() {
-    open_tablet(2);
-}
-void open_fire() {
-    open_tablet(3);
-}
-void open_earth() {
-    open_tablet(4);
-}
+void open_air() { open_tablet(1); }
+void open_water() { open_tablet(2); }
+void open_fire() { open_tablet(3); }
+void open_earth() { open_tablet(4); }
 void no_action() {}
 
 constexpr ui::MenuItem kTabletButtons[] = {
@@ -67,15 +59,9 @@ void select_tablet() {
     ui::run_dialog(ui::DialogPlace(13, 40, true), 4, kTabletButtons, {"Select Elemental Tablet"});
     ui::colour_scheme().normal = 0x0C00;
 }
-void analyze_word() {
-    g_ran.push_back("analyze");
-}
-void dictionary_window() {
-    g_ran.push_back("dictionary");
-}
-void exit_program() {
-    g_ran.push_back("exit");
-}
+void analyze_word() { g_ran.push_back("analyze"); }
+void dictionary_window() { g_ran.push_back("dictionary"); }
+void exit_program() { g_ran.push_back("exit"); }
 
 constexpr ui::MenuItem kEnochianItems[] = {
     {"Analyze word", 0, analyze_word, show_analyze_word_help},

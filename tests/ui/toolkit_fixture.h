@@ -33,9 +33,7 @@ inline std::uint16_t ctrl(char letter) {
     return platform::bios_key_word({letter, platform::NamedKey::none}, {.ctrl = true});
 }
 
-inline std::uint16_t typed(char c) {
-    return platform::bios_key_word_for_char(c);
-}
+inline std::uint16_t typed(char c) { return platform::bios_key_word_for_char(c); }
 
 class ToolkitTest : public testing_support::PcTest {
 protected:

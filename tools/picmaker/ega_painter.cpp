@@ -53,9 +53,7 @@ void frame_rect(int x1, int y1, int x2, int y2, std::uint8_t colour) {
     fill_rect(x2, y1, x2, y2, colour);
 }
 
-void put_pixel(int x, int y, std::uint8_t colour) {
-    fill_rect(x, y, x, y, colour);
-}
+void put_pixel(int x, int y, std::uint8_t colour) { fill_rect(x, y, x, y, colour); }
 
 void fill_triangle(int apex_x, int apex_y, int base_y, int half_base, std::uint8_t colour) {
     const int height = std::abs(base_y - apex_y);

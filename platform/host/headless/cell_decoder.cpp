@@ -212,9 +212,7 @@ std::string DecodedScreen::text(int row, int col, int length) const {
     return out;
 }
 
-std::string DecodedScreen::text(int row) const {
-    return text(row, 1, kCols);
-}
+std::string DecodedScreen::text(int row) const { return text(row, 1, kCols); }
 
 std::string DecodedScreen::attributes(int row) const {
     static constexpr char kHex[] = "0123456789ABCDEF";
