@@ -20,7 +20,7 @@ void VideoBios::set_mode(std::uint8_t mode) {
     }
     mode_ = mode;
     cursor_row_ = cursor_col_ = 0;
-    if (mode == kModeEga640x350) ega_.reset();
+    if (mode == kModeEga640x350) pc_.ega().reset();
     if (Host* host = pc_.host()) host->video_mode_changed(mode);
 }
 
@@ -30,11 +30,11 @@ void VideoBios::set_cursor(std::uint8_t row, std::uint8_t col) {
 }
 
 void VideoBios::set_all_palette(const std::uint8_t table[17]) {
-    for (int i = 0; i < 16; ++i) ega_.set_palette_register(i, table[i]);
-    ega_.set_border(table[16]);
+    for (int i = 0; i < 16; ++i) pc_.ega().set_palette_register(i, table[i]);
+    pc_.ega().set_border(table[16]);
 }
 
-void VideoBios::set_border(std::uint8_t colour) { ega_.set_border(colour); }
+void VideoBios::set_border(std::uint8_t colour) { pc_.ega().set_border(colour); }
 
 const std::uint8_t* VideoBios::graphics_character_table() const { return graphics_glyphs(); }
 

@@ -5,16 +5,17 @@
 
 #include <cstdint>
 
-#include "platform/ega_adapter.h"
 
 namespace platform {
+
+class Pc;
 
 class VideoBios {
 public:
     static constexpr std::uint8_t kModeText80x25 = 0x03;
     static constexpr std::uint8_t kModeEga640x350 = 0x10;
 
-    VideoBios(EgaAdapter& ega, class Pc& pc) : ega_(ega), pc_(pc) {}
+    explicit VideoBios(Pc& pc) : pc_(pc) {}
 
     void reset();
 
@@ -39,7 +40,6 @@ public:
     const std::uint8_t* graphics_character_table() const;
 
 private:
-    EgaAdapter& ega_;
     Pc& pc_;
     std::uint8_t mode_ = kModeText80x25;
     std::uint8_t cursor_row_ = 0;

@@ -1,0 +1,71 @@
+#include "shell/data_files.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "shell/shared_buffers.h"
+#include "tests/support/pc_test.h"
+
+namespace {
+
+using testing_support::PcTest;
+
+// Runs each case in a directory of its own, as the program runs in its run directory.
+class DataFiles : public PcTest {
+protected:
+    void SetUp() override {
+        shell::allocate_shared_buffers();
+        char dir[] = "/tmp/data_filesXXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        dir_ = dir;
+        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(previous_), 0);
+        (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+    void write(const char* name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+
+    std::string dir_;
+    char previous_[4096] = {};
+};
+
+TEST_F(DataFiles, MissingFilesAreReportedOnRow24AndLeaveEmptyTexts) {
+    std::strcpy(shell::spirit_text, "stale");
+    std::strcpy(shell::dictionary_text, "stale");
+    shell::load_data_files();
+    EXPECT_STREQ(shell::spirit_text, "");
+    EXPECT_STREQ(shell::dictionary_text, "");
+    EXPECT_EQ(shell::dictionary_length, 0);
+    // Both messages go to row 24; the dictionary's is drawn last.
+    EXPECT_EQ(decoded().text(24, 27, 27), "error in opening dictionary");
+    EXPECT_EQ(decoded().attributes(24).substr(52, 2), "07");
+}
+
+TEST_F(DataFiles, ReadsAsTextAndCutsAtTheBufferSizes) {
+    write("spirit.txt", "heading\r\n\x01\r\na b\r\n");
+    write("enocdic.txt", std::string(40010, 'A'));
+    shell::load_data_files();
+    EXPECT_STREQ(shell::spirit_text, "heading\n\x01\na b\n");
+    EXPECT_EQ(shell::dictionary_length, 40000);
+    EXPECT_EQ(shell::dictionary_text[39999], 'A');
+    EXPECT_EQ(shell::dictionary_text[40000], '\0');
+    EXPECT_EQ(decoded().text(24).find("error"), std::string::npos);
+}
+
+TEST_F(DataFiles, SpiritTextFillingItsBufferIsStillTerminated) {
+    write("spirit.txt", std::string(5000, 'x'));
+    write("enocdic.txt", "A\tB\t.5\r\n");
+    shell::load_data_files();
+    EXPECT_EQ(std::strlen(shell::spirit_text), shell::kSpiritTextBytes);
+    EXPECT_EQ(shell::dictionary_length, 7);
+}
+
+}  // namespace
