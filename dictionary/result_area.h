@@ -13,7 +13,7 @@ namespace dictionary {
 constexpr int kLastShownColumn = 78;
 
 class ResultRows {
-  public:
+public:
     // The row the next line goes on.
     int row() const { return row_; }
     // Moves on to the next row after a line has been drawn.
@@ -23,7 +23,7 @@ class ResultRows {
     // next page on row 12. Otherwise does nothing.
     void turn_page_if_full();
 
-  private:
+private:
     int row_ = kFirstRow;
 
     static constexpr int kFirstRow = 12;

@@ -67,15 +67,7 @@ std::uint8_t EgaAdapter::read(std::uint16_t offset) {
     return latches_[gc_[kGcReadMapSelect] & 0x03];
 }
 
-void EgaAdapter::write(std::uint16_t offset, std::uint8_t value) {
-    if (plain_write_) {
-        // Replace with no rotation, set/reset or bit mask: the byte goes straight to the planes.
-        for (int p = 0; p < kPlaneCount; ++p) {
-            if (map_mask_ & (1u << p)) planes_[p][offset] = value;
-        }
-        mark_line(offset);
-        return;
-    }
+void EgaAdapter::write_through_latches(std::uint16_t offset, std::uint8_t value) {
     // Data rotate register: bits 0-2 rotate count, bits 3-4 function (replace, AND, OR, XOR).
     const std::uint8_t rotated = rotate_right(value, gc_[kGcDataRotate]);
     const unsigned function = (gc_[kGcDataRotate] >> 3) & 0x03;
@@ -111,13 +103,6 @@ void EgaAdapter::set_palette_register(int index, std::uint8_t value) {
 void EgaAdapter::set_border(std::uint8_t value) {
     border_ = value & 0x3F;
     damage_.palette = damage_.any = true;
-}
-
-void EgaAdapter::mark_line(std::uint16_t offset) {
-    if (offset < kVisibleLines * kBytesPerLine) {
-        damage_.lines[offset / kBytesPerLine] = true;
-        damage_.any = true;
-    }
 }
 
 void EgaAdapter::mark_all_damaged() {

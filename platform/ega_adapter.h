@@ -53,8 +53,15 @@ public:
     std::uint8_t read(std::uint16_t offset);
 
     // A CPU write in write mode 0: rotate, set/reset, logical function against the latches, bit
-    // mask, then store into every plane enabled by the map mask.
-    void write(std::uint16_t offset, std::uint8_t value);
+    // mask, then store into every plane enabled by the map mask. Inline for the plain state
+    // (replace, no rotation, no set/reset, bit mask 0xFF), which is how the programs write most.
+    void write(std::uint16_t offset, std::uint8_t value) {
+        if (!plain_write_) return write_through_latches(offset, value);
+        for (int p = 0; p < kPlaneCount; ++p) {
+            if (map_mask_ & (1u << p)) planes_[p][offset] = value;
+        }
+        mark_line(offset);
+    }
 
     // Attribute controller: palette registers 0..15 (6-bit rgbRGB) and the overscan colour.
     void set_palette_register(int index, std::uint8_t value);
@@ -80,7 +87,13 @@ public:
     void mark_all_damaged();
 
 private:
-    void mark_line(std::uint16_t offset);
+    void write_through_latches(std::uint16_t offset, std::uint8_t value);
+    void mark_line(std::uint16_t offset) {
+        if (offset < kVisibleLines * kBytesPerLine) {
+            damage_.lines[offset / kBytesPerLine] = true;
+            damage_.any = true;
+        }
+    }
     void update_plain_write();
 
     std::array<std::array<std::uint8_t, kPlaneBytes>, kPlaneCount> planes_;

@@ -9,4 +9,4 @@ add_library(shell STATIC
   program_actions.cpp
   tablet_clicks.cpp)
 target_include_directories(shell PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(shell PUBLIC ui picture shell_buffers platform_files)
+target_link_libraries(shell PUBLIC ui picture dictionary_window shell_buffers platform_files)

@@ -24,13 +24,12 @@ constexpr std::uint16_t kSpace = 0x3920;
 // column and blanks elsewhere.
 inline std::string inner_row(std::initializer_list<std::pair<int, std::string>> pieces = {}) {
     std::string row(77, ' ');
-    for (const auto& [col, text] : pieces)
-        row.replace(col - 2, text.size(), text);
+    for (const auto& [col, text] : pieces) row.replace(col - 2, text.size(), text);
     return row;
 }
 
 class WindowTest : public testing_support::PcTest {
-  protected:
+protected:
     WindowTest() {
         shell::allocate_shared_buffers();
         ui::colour_scheme().normal = 0x0C00;  // as on the main screen

@@ -11,12 +11,11 @@ using dictionary_test::inner_row;
 using Screens = std::vector<platform::DecodedScreen>;
 
 class WindowSearchesTest : public dictionary_test::WindowTest {
-  protected:
+protected:
     // Rows 12 to 16 of a screen, inside the frame.
     static std::vector<std::string> page(const platform::DecodedScreen& screen) {
         std::vector<std::string> rows;
-        for (int row = 12; row <= 16; ++row)
-            rows.push_back(screen.text(row, 2, 77));
+        for (int row = 12; row <= 16; ++row) rows.push_back(screen.text(row, 2, 77));
         return rows;
     }
 };
