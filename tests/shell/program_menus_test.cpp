@@ -1,18 +1,19 @@
-// The program's own menu bar, tablet dialog and help panels, built here from the same texts, hot
-// keys and help functions as the shell's tables, run through the toolkit: the geometry and texts
-// the user sees.
+// The program's own menu bar, tablet dialog and help panels, from the shell's tables, run through
+// the toolkit: the geometry and texts the user sees. The operations the menus call into other
+// subsystems are recorded here instead (the menus library leaves them to the program to link).
+#include "shell/program_menus.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "shell/program_actions.h"
 #include "tests/ui/toolkit_fixture.h"
 #include "ui/dialog.h"
 #include "ui/menu_bar.h"
 #include "ui/text_cursor.h"
 
 namespace {
-
-using namespace toolkit_test;
 
 struct TabletOpened {
     int key;
@@ -22,54 +23,23 @@ struct TabletOpened {
 std::vector<TabletOpened> g_tablets;
 std::vector<std::string> g_ran;
 
+}  // namespace
+
+namespace shell {
+
 void open_tablet(int key) {
     g_tablets.push_back(
         {key, ui::colour_scheme().normal, platform::DecodedScreen(platform::pc().ega())});
 }
-void open_air() { open_tablet(1); }
-void open_water() { open_tablet(2); }
-void open_fire() { open_tablet(3); }
-void open_earth() { open_tablet(4); }
-void no_action() {}
-
-constexpr ui::MenuItem kTabletButtons[] = {
-    {"AIR", 0, open_air, nullptr},
-    {"WATER", 0, open_water, nullptr},
-    {"FIRE", 0, open_fire, nullptr},
-    {"EARTH", 0, open_earth, nullptr},
-};
-constexpr ui::MenuItem kExitButton[] = {{"Exit", 0, no_action, nullptr}};
-
-void show_help(const char* line1, const char* line2) {
-    g_ran.push_back("help");
-    ui::run_dialog(ui::DialogPlace(13, 40, true), 1, kExitButton, {line1, line2});
-}
-void show_analyze_word_help() {
-    show_help("Perform Enochian Gematric calculations", "on word entered.");
-}
-void show_select_tablet_help() {
-    show_help("Use this menu entry to select an ", "ELEMENTAL TABLET.");
-}
-void show_dictionary_help() {
-    show_help("Enochian Gematric Dictionary", "Looks up word or number entered.");
-}
-
-void select_tablet() {
-    ui::colour_scheme().normal = 0x0C0F;
-    ui::run_dialog(ui::DialogPlace(13, 40, true), 4, kTabletButtons, {"Select Elemental Tablet"});
-    ui::colour_scheme().normal = 0x0C00;
-}
 void analyze_word() { g_ran.push_back("analyze"); }
 void dictionary_window() { g_ran.push_back("dictionary"); }
-void exit_program() { g_ran.push_back("exit"); }
 
-constexpr ui::MenuItem kEnochianItems[] = {
-    {"Analyze word", 0, analyze_word, show_analyze_word_help},
-    {"Select tablet", 0, select_tablet, show_select_tablet_help},
-    {"Dictionary", 0, dictionary_window, show_dictionary_help},
-    {"Exit program", 0, exit_program, nullptr},
-};
-constexpr ui::MenuDef kMainMenu[] = {{"Enochian", 0, 4, kEnochianItems}};
+}  // namespace shell
+
+namespace {
+
+using namespace toolkit_test;
+using shell::kMainMenu;
 
 class ProgramMenusTest : public ToolkitTest {
 protected:
@@ -93,7 +63,7 @@ protected:
         return screen.text(2, 1, 1) == "┌" && screen.text(1, 2, 1) == "│";
     }
 
-    ui::MenuBar bar_{1, 1, kMainMenu, nullptr};
+    ui::MenuBar bar_{1, 1, &kMainMenu, nullptr};
     std::vector<std::uint8_t> before_;
 };
 
@@ -282,7 +252,7 @@ TEST_F(ProgramMenusTest, HelpPanelsShowTheirTextsOverTheOpenList) {
         shoot();
         host_.key(kEsc);  // closes the list
         EXPECT_EQ(bar_.run(0), 0);
-        EXPECT_EQ(g_ran, std::vector<std::string>{"help"});
+        EXPECT_TRUE(g_ran.empty()) << "F1 runs no item";
         EXPECT_EQ(frame_bytes(), before_);
 
         const auto& panel = shots_.at(0);
