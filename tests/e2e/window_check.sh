@@ -36,17 +36,21 @@ sleep 0.5
 xdotool key --window "$window" Return
 # Park the pointer at the bottom right corner of the frame, where the main screen is blank.
 xdotool mousemove --window "$window" 958 718
-sleep 1
-/usr/bin/import -window "$window" "$work/window.png"
-
 printf 'key Enter\nshot main\n' >"$work/script"
 (cd "$run_dir" && "$headless" "$work/script" "$work") >/dev/null 2>&1 || [ $? -eq 124 ]
 
-# The window shows the 640x350 page stretched to 4:3; bring it back to 640x350 and compare.
-/usr/bin/convert "$work/window.png" -filter point -resize '640x350!' "$work/window-640.png"
-differing=$(/usr/bin/compare -metric AE -fuzz 15% "$work/window-640.png" "$work/main.png" null: 2>&1 || true)
+# The window shows the 640x350 page stretched to 4:3; bring it back to 640x350 and compare. A slow
+# machine may not have presented yet, so look again for a few seconds before giving up.
+differing=unknown
+for _ in $(seq 10); do
+  sleep 0.5
+  /usr/bin/import -window "$window" "$work/window.png"
+  /usr/bin/convert "$work/window.png" -filter point -resize '640x350!' "$work/window-640.png"
+  differing=$(/usr/bin/compare -metric AE -fuzz 15% "$work/window-640.png" "$work/main.png" null: 2>&1 || true)
+  [ "${differing%%.*}" -lt 500 ] 2>/dev/null && break
+done
 echo "pixels differing from the headless frame: $differing"
-[ "${differing%%.*}" -lt 500 ] || { echo "the window does not show the headless frame"; exit 1; }
+[ "${differing%%.*}" -lt 500 ] 2>/dev/null || { echo "the window does not show the headless frame"; exit 1; }
 
 kill -TERM "$app"
 set +e
