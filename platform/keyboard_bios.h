@@ -25,7 +25,6 @@ public:
 
     // Host side: false when the buffer is full (the PC would beep and drop the key).
     bool push(std::uint16_t key_word);
-    int waiting_count() const { return count_; }
     void clear() { head_ = count_ = 0; }
 
 private:

@@ -45,12 +45,6 @@ void MouseDriver::get_status(std::uint16_t& buttons, std::uint16_t& x, std::uint
     y = static_cast<std::uint16_t>(installed_ ? y_ : 0);
 }
 
-void MouseDriver::set_horizontal_range(std::int16_t min_x, std::int16_t max_x) {
-    min_x_ = std::min(min_x, max_x);
-    max_x_ = std::max(min_x, max_x);
-    clamp();
-}
-
 void MouseDriver::set_vertical_range(std::int16_t min_y, std::int16_t max_y) {
     min_y_ = std::min(min_y, max_y);
     max_y_ = std::max(min_y, max_y);

@@ -27,8 +27,7 @@ public:
     void hide();
     // Function 03h: asks the host for input first, then reports buttons and position.
     void get_status(std::uint16_t& buttons, std::uint16_t& x, std::uint16_t& y);
-    // Functions 07h and 08h.
-    void set_horizontal_range(std::int16_t min_x, std::int16_t max_x);
+    // Function 08h; the horizontal range stays the mode's full width.
     void set_vertical_range(std::int16_t min_y, std::int16_t max_y);
 
     // Host side.
@@ -40,7 +39,6 @@ public:
     bool pointer_shown() const { return installed_ && counter_ >= 0; }
     int x() const { return x_; }
     int y() const { return y_; }
-    int counter() const { return counter_; }
     // True once after the pointer moved or was shown or hidden, so a host repaints it.
     bool take_pointer_change();
 

@@ -13,8 +13,6 @@ public:
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    std::uint16_t start_mode() const { return start_mode_; }
-
 private:
     std::uint16_t start_mode_;
 };

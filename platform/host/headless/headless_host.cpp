@@ -84,7 +84,6 @@ void HeadlessHost::advance() {
 }
 
 void HeadlessHost::poll(Poll kind) {
-    ++total_polls_;
     while (!steps_.empty() && steps_.front().kind == Step::Kind::snapshot) {
         auto take = std::move(steps_.front().snapshot);
         advance();

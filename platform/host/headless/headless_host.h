@@ -69,7 +69,6 @@ public:
         pushed_ = false;
         polls_ = 0;
     }
-    long polls() const { return total_polls_; }
 
     void poll(Poll kind) override;
     void key_taken(std::uint16_t key_word) override;
@@ -81,7 +80,6 @@ private:
     std::deque<Step> steps_;
     bool pushed_ = false;  // the current key step is in the keyboard buffer
     long polls_ = 0;       // polls while the current step waits
-    long total_polls_ = 0;
     std::function<void()> on_exhausted_;
 };
 
