@@ -41,6 +41,8 @@ public:
     bool is_open() const { return open_ != 0; }
     // 1 with a frame, 0 without: the inner area is the rectangle less this many cells a side.
     int inset() const { return frame_style_ == kFrameNone ? 0 : 1; }
+    // The constructor's last word, kept unchanged; nothing in the toolkit reads it.
+    int option() const { return option_; }
 
 private:
     std::int16_t row1_, col1_, row2_, col2_;
