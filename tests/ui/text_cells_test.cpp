@@ -112,14 +112,16 @@ TEST_F(TextCells, SaveDrawRestoreLeavesTheFrameByteIdentical) {
 }
 
 TEST_F(TextCells, CoordinatesOutsideTheGridStayInsideDisplayMemory) {
-    // Offsets wrap within the 64 KiB planes as the card's do; nothing is written elsewhere.
+    // Offsets wrap within the 64 KiB planes as the card's do; nothing is written elsewhere (the
+    // sanitizer build would catch it). Row 26 lies in the memory below the visible page.
+    const auto before = frame_bytes();
     ui::put_text(26, 79, 0x0C0F, "beyond the grid");
+    EXPECT_EQ(frame_bytes(), before);
     ui::put_char(0, 0, 0x0C0F, 'x');
     ui::fill_block(-3, -5, 40, 90, 2);
     std::vector<std::uint8_t> saved(ui::saved_block_bytes(3, 3));
     ui::save_block(30, 85, 32, 87, saved.data());
     ui::restore_block(30, 85, 32, 87, saved.data());
-    SUCCEED();
 }
 
 }  // namespace

@@ -33,13 +33,16 @@ TEST_F(TextCursor, HidesNestAndShowAtDepthZeroDoesNothing) {
 TEST_F(TextCursor, BarCoversScanlines12And13AndRestoresThePixels) {
     fill_with_noise();
     const auto before = frame_bytes();
+    std::vector<int> scanline_11;
+    for (int x = 48; x < 56; ++x) scanline_11.push_back(pixel(x, 14 * 2 + 11));
     ui::text_cursor_colour(14);
     ui::set_text_pos(3, 7);
     ui::text_cursor_show();
     for (int y = 14 * 2 + 12; y <= 14 * 2 + 13; ++y) {
         for (int x = 48; x < 56; ++x) EXPECT_EQ(pixel(x, y), 14);
     }
-    EXPECT_NE(pixel(48, 14 * 2 + 11), -1);
+    for (int x = 48; x < 56; ++x)
+        EXPECT_EQ(pixel(x, 14 * 2 + 11), scanline_11[x - 48]) << "above the bar";
     ui::text_cursor_hide();
     EXPECT_EQ(frame_bytes(), before);
 }
