@@ -4,7 +4,7 @@
 
 #include "dictionary/window_attributes.h"
 #include "dictionary/window_searches.h"
-#include "shell/shared_buffers.h"
+#include "buffers/shared_buffers.h"
 #include "ui/dialog.h"
 #include "ui/frame.h"
 #include "ui/keyboard.h"
@@ -25,7 +25,7 @@ constexpr ui::MenuItem kMethods[] = {
 
 void dictionary_window() {
     ui::Window window(7, 1, 19, 79, kWindowText, ui::kFrameDouble, 0);
-    shell::current_word[0] = '\0';
+    buffers::current_word[0] = '\0';
     window.open();
     ui::put_text_centred(8, 40, kWindowText, "Enochian Dictionary");
     // The dialog is off the screen before the chosen search runs; Escape runs none.

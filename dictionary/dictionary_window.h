@@ -6,7 +6,7 @@ namespace dictionary {
 
 // Opens the window over rows 7 to 19, asks for the method in a dialog, runs at most one search
 // (none when the dialog is dismissed), then waits for a key after "Press any key to exit." and
-// closes the window, restoring the screen beneath. Empties shell::current_word first; modal.
+// closes the window, restoring the screen beneath. Empties buffers::current_word first; modal.
 void dictionary_window();
 
 }  // namespace dictionary

@@ -1,6 +1,6 @@
 // The two searches of veldran's dictionary window, the actions of the buttons of its method
-// dialog. Both type into shell::current_word and read shell::dictionary_text and
-// shell::dictionary_length; they draw inside the open dictionary window (rows 10 to 18).
+// dialog. Both type into buffers::current_word and read buffers::dictionary_text and
+// buffers::dictionary_length; they draw inside the open dictionary window (rows 10 to 18).
 #pragma once
 
 namespace dictionary {

@@ -2,7 +2,7 @@
 #include "gematria/word_value.h"
 
 #include "gematria/letter_value.h"
-#include "shell/shared_buffers.h"
+#include "buffers/shared_buffers.h"
 
 namespace gematria {
 
@@ -10,8 +10,8 @@ std::int16_t word_value = 0;
 
 void compute_word_value() {
     std::int16_t sum = 0;
-    const char* word = shell::current_word;
-    for (std::size_t i = 0; i < shell::kCurrentWordBytes && word[i] != '\0'; ++i) {
+    const char* word = buffers::current_word;
+    for (std::size_t i = 0; i < buffers::kCurrentWordBytes && word[i] != '\0'; ++i) {
         sum = static_cast<std::int16_t>(sum + letter_value(word[i]));
     }
     word_value = sum;

@@ -1,4 +1,4 @@
-// The gematric value of the text in the shared word buffer (shell::current_word). Callers fill
+// The gematric value of the text in the shared word buffer (buffers::current_word). Callers fill
 // current_word, call compute_word_value, then read word_value right away.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace gematria {
 // call. At most 63 letters of value 400 fit the buffer, so it stays within 0 to 25,200.
 extern std::int16_t word_value;
 
-// Sums letter_value over shell::current_word up to its terminating NUL and stores the sum in
+// Sums letter_value over buffers::current_word up to its terminating NUL and stores the sum in
 // word_value. Reads no further than the buffer's 64 bytes, terminated or not.
 void compute_word_value();
 

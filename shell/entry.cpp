@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "buffers/shared_buffers.h"
 #include "picture/show_picture.h"
 #include "platform/graphics_library.h"
 #include "shell/data_files.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
-#include "shell/shared_buffers.h"
 #include "ui/colour_scheme.h"
 #include "ui/keyboard.h"
 #include "ui/mouse.h"
@@ -18,11 +18,11 @@ namespace shell {
 
 void veldran_main() {
     ui::MenuBar& menu = main_menu();
-    allocate_shared_buffers();
+    buffers::allocate_shared_buffers();
     platform::graphics::set_video_mode(platform::graphics::kEgaResColour);
 
-    std::strcpy(picture_buffer, "b_cross.pic");
-    picture::show_picture(picture_buffer, 0);
+    std::strcpy(buffers::picture_buffer, "b_cross.pic");
+    picture::show_picture(buffers::picture_buffer, 0);
     (void)ui::read_key();  // any key ends the splash; the mouse does not
 
     load_data_files();

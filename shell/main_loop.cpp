@@ -1,7 +1,8 @@
 #include "shell/main_loop.h"
 
 #include "shell/main_menu.h"
-#include "shell/tablet_clicks.h"
+#include "tablet/panel_click.h"
+#include "tablet/picture_click.h"
 #include "ui/keyboard.h"
 #include "ui/mouse.h"
 
@@ -25,9 +26,10 @@ void run_main_loop() {
         }
         while (ui::Mouse::left_down()) ui::Mouse::poll();
         if (on_picture_area(ui::Mouse::x(), ui::Mouse::y()))
-            on_picture_click(ui::Mouse::x(), ui::Mouse::y());
+            tablet::on_picture_click(ui::Mouse::x(), ui::Mouse::y());
         // Looked at after the picture click returns, on the mouse state as it then stands.
-        if (on_panel_area(ui::Mouse::row(), ui::Mouse::column())) on_panel_click(ui::Mouse::row());
+        if (on_panel_area(ui::Mouse::row(), ui::Mouse::column()))
+            tablet::on_panel_click(ui::Mouse::row());
     }
 }
 

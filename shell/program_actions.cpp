@@ -1,14 +1,16 @@
 #include "shell/program_actions.h"
 
 #include "dictionary/dictionary_window.h"
+#include "tablet/open_tablet.h"
 
 namespace shell {
 
 void dictionary_window() { dictionary::dictionary_window(); }
 
-// Word analysis and the tablet screens arrive with their subsystems; until then their menu entry
-// and buttons close the menu or dialog and change nothing.
+void open_tablet(int key, const ui::MenuDef& main_menu) { tablet::open_tablet(key, main_menu); }
+
+// Word analysis arrives with its window; until then its menu entry closes the menu and changes
+// nothing.
 void analyze_word() {}
-void open_tablet(int) {}
 
 }  // namespace shell

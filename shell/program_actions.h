@@ -2,10 +2,13 @@
 // name them in one place: word analysis, the dictionary window and a tablet's screen.
 #pragma once
 
+#include "ui/menu.h"
+
 namespace shell {
 
 void analyze_word();
 void dictionary_window();
-void open_tablet(int key);
+// The tablet of `key` (1-4), with the main menu bar of `main_menu` repainted over its picture.
+void open_tablet(int key, const ui::MenuDef& main_menu);
 
 }  // namespace shell

@@ -17,10 +17,10 @@ constexpr ui::MenuItem kEnochianItems[] = {
     {"Exit program", 0, exit_program, nullptr},
 };
 
-void open_air() { open_tablet(1); }
-void open_water() { open_tablet(2); }
-void open_fire() { open_tablet(3); }
-void open_earth() { open_tablet(4); }
+void open_air() { open_tablet(1, kMainMenu); }
+void open_water() { open_tablet(2, kMainMenu); }
+void open_fire() { open_tablet(3, kMainMenu); }
+void open_earth() { open_tablet(4, kMainMenu); }
 
 constexpr ui::MenuItem kTabletButtons[] = {
     {"AIR", 0, open_air, nullptr},

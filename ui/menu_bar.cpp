@@ -82,7 +82,10 @@ KeyCode MenuBar::run(KeyCode key) {
         if (key == 0) {
             const UserInput input = wait_for_click_or_key();
             if (input.kind == UserInput::Kind::click) {
+                // A click that opens no menu hands control back, so the caller's next click (on
+                // the tablet picture or the panel, say) is not swallowed by the waiting bar.
                 if (input.row == row_) menu = title_at(input.col, false);
+                if (menu < 0) return 0;
                 continue;
             }
             key = read_key();

@@ -12,7 +12,7 @@
 #include "dictionary/dictionary_window.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/pc.h"
-#include "shell/shared_buffers.h"
+#include "buffers/shared_buffers.h"
 #include "ui/colour_scheme.h"
 #include "ui/mouse.h"
 #include "ui/screen.h"
@@ -30,11 +30,11 @@ void WindowSearch(benchmark::State& state, char method, const std::string& input
     pc.attach_host(&host);
     pc.power_on();
     ui::text_cursor_reset();
-    shell::allocate_shared_buffers();
+    buffers::allocate_shared_buffers();
     const std::string& text = dictionary_bench::full_dictionary();
-    std::memcpy(shell::dictionary_text, text.data(), text.size());
-    shell::dictionary_text[text.size()] = '\0';
-    shell::dictionary_length = static_cast<std::uint16_t>(text.size());
+    std::memcpy(buffers::dictionary_text, text.data(), text.size());
+    buffers::dictionary_text[text.size()] = '\0';
+    buffers::dictionary_length = static_cast<std::uint16_t>(text.size());
 
     std::int64_t waits = 0;
     host.on_exhausted([&] {

@@ -66,7 +66,7 @@ TEST_F(DictionaryWindowTest, RunsNoSearchWhenTheDialogIsDismissedOrTheTextIsEmpt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The window empties the word buffer first, so what an earlier search left is not used.
-        std::strcpy(shell::current_word, "BITOM");
+        std::strcpy(buffers::current_word, "BITOM");
         c.keys();
         const Screens screens = run_window(1);
         ASSERT_EQ(screens.size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(DictionaryWindowTest, ClosingRestoresTheScreenBeneath) {
     EXPECT_EQ(row, 22);
     EXPECT_EQ(col, 9);
     EXPECT_EQ(ui::text_cursor_depth(), -1);
-    EXPECT_STREQ(shell::current_word, "BITOM") << "the search text stays, in upper case";
+    EXPECT_STREQ(buffers::current_word, "BITOM") << "the search text stays, in upper case";
 }
 
 }  // namespace

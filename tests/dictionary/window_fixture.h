@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_window.h"
-#include "shell/shared_buffers.h"
+#include "buffers/shared_buffers.h"
 #include "tests/support/pc_test.h"
 #include "ui/colour_scheme.h"
 
@@ -31,18 +31,18 @@ inline std::string inner_row(std::initializer_list<std::pair<int, std::string>> 
 class WindowTest : public testing_support::PcTest {
 protected:
     WindowTest() {
-        shell::allocate_shared_buffers();
+        buffers::allocate_shared_buffers();
         ui::colour_scheme().normal = 0x0C00;  // as on the main screen
-        shell::current_word[0] = '\0';
+        buffers::current_word[0] = '\0';
         load("");
     }
 
     // The dictionary as the start-up leaves it: the text, a NUL after it, and its length.
     void load(const std::string& text) {
-        ASSERT_LE(text.size(), shell::kDictionaryTextBytes);
-        std::memcpy(shell::dictionary_text, text.data(), text.size());
-        shell::dictionary_text[text.size()] = '\0';
-        shell::dictionary_length = static_cast<std::uint16_t>(text.size());
+        ASSERT_LE(text.size(), buffers::kDictionaryTextBytes);
+        std::memcpy(buffers::dictionary_text, text.data(), text.size());
+        buffers::dictionary_text[text.size()] = '\0';
+        buffers::dictionary_length = static_cast<std::uint16_t>(text.size());
     }
 
     // The user picks a method by its letter, types `input` and ends it with Enter.

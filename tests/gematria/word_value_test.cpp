@@ -6,14 +6,14 @@
 #include <string>
 
 #include "gematria/letter_value.h"
-#include "shell/shared_buffers.h"
+#include "buffers/shared_buffers.h"
 
 namespace {
 
 std::int16_t value_of(const std::string& word) {
-    shell::allocate_shared_buffers();
-    std::memset(shell::current_word, 0, shell::kCurrentWordBytes);
-    std::memcpy(shell::current_word, word.data(), word.size());
+    buffers::allocate_shared_buffers();
+    std::memset(buffers::current_word, 0, buffers::kCurrentWordBytes);
+    std::memcpy(buffers::current_word, word.data(), word.size());
     gematria::compute_word_value();
     return gematria::word_value;
 }
@@ -46,11 +46,11 @@ TEST(WordValue, OverwritesTheValueOfTheWordBefore) {
 }
 
 TEST(WordValue, ReadsNoFurtherThanTheBufferWhenItHoldsNoTerminator) {
-    shell::allocate_shared_buffers();
-    std::memset(shell::current_word, 'X', shell::kCurrentWordBytes);
+    buffers::allocate_shared_buffers();
+    std::memset(buffers::current_word, 'X', buffers::kCurrentWordBytes);
     gematria::compute_word_value();
     EXPECT_EQ(gematria::word_value, 64 * 400);
-    shell::current_word[0] = '\0';
+    buffers::current_word[0] = '\0';
 }
 
 TEST(LetterValue, GivesLettersThatShareAValueTheSameNumber) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "tablet/tablet_file.h"
 #include "tests/picture/pic_test_files.h"
 #include "tests/support/pc_test.h"
 #include "tools/picmaker/tablet_colours.h"
@@ -20,7 +21,6 @@ using picmaker::kTabletRows;
 using picmaker::kTablets;
 using picmaker::square_rect;
 using picmaker::TabletInfo;
-using picmaker::TabletLetters;
 
 std::string tablet_text() {
     std::vector<char> text(4096);
@@ -32,10 +32,10 @@ std::string tablet_text() {
 class TabletPicture : public testing_support::PcTest,
                       public ::testing::WithParamInterface<TabletInfo> {
 protected:
-    TabletLetters letters() {
-        TabletLetters parsed;
-        std::string error;
-        EXPECT_TRUE(picmaker::parse_tablet(tablet_text(), GetParam().key, parsed, error)) << error;
+    buffers::TabletGrid letters() {
+        buffers::TabletGrid parsed{};
+        EXPECT_EQ(tablet::read_tablet_section(tablet_text(), GetParam().key, parsed).fault,
+                  tablet::SectionFault::none);
         return parsed;
     }
 };
@@ -51,7 +51,7 @@ TEST_P(TabletPicture, DrawsNothingOnThePanelTheMenuBarOrTheMessageRows) {
 }
 
 TEST_P(TabletPicture, SquaresAreFramedColouredAndMarkedWhereTheyHoldVariants) {
-    const TabletLetters tablet = letters();
+    const buffers::TabletGrid tablet = letters();
     picmaker::draw_tablet_picture(GetParam(), tablet);
     const picmaker::ElementColours element = picmaker::element_colours(GetParam().key);
     for (int c = 0; c < kTabletColumns; ++c) {
@@ -63,14 +63,14 @@ TEST_P(TabletPicture, SquaresAreFramedColouredAndMarkedWhereTheyHoldVariants) {
             EXPECT_EQ(pixel(square.x2, square.y2), 7);
             EXPECT_EQ(pixel(square.x1 + 2, square.y1 + 2), cross ? 15 : element.ground);
             const int ink = cross ? 0 : element.letters;
-            const bool variants = tablet.squares[c][r].size() > 1;
+            const bool variants = tablet.at(c, r).text[1] != '\0';
             EXPECT_EQ(pixel(square.x2 - 1, square.y1 + 1) == ink, variants);
         }
     }
 }
 
 TEST_P(TabletPicture, AChangedLetterChangesOnlyItsSquare) {
-    TabletLetters tablet = letters();
+    buffers::TabletGrid tablet = letters();
     picmaker::draw_tablet_picture(GetParam(), tablet);
     const auto before = frame_bytes();
     std::vector<int> before_pixels;
@@ -78,7 +78,9 @@ TEST_P(TabletPicture, AChangedLetterChangesOnlyItsSquare) {
         for (int x = 0; x < 640; ++x) before_pixels.push_back(pixel(x, y));
     }
 
-    tablet.squares[3][4] = tablet.squares[3][4][0] == 'Q' ? "W" : "Q";
+    char* square_text = tablet.at(3, 4).text;
+    square_text[0] = square_text[0] == 'Q' ? 'W' : 'Q';
+    square_text[1] = '\0';
     picmaker::draw_tablet_picture(GetParam(), tablet);
 
     ASSERT_NE(frame_bytes(), before);
@@ -99,7 +101,7 @@ TEST_P(TabletPicture, ShippedPictureShowsWhatTheMakerDrawsFromTheTabletFile) {
     const auto drawn = frame_bytes();
     platform::pc().video_bios().set_mode(0x10);
 
-    picture_tests::show(std::string(VELDRAN_RUN_DIR) + "/" + GetParam().file_name);
+    picture_tests::show(std::string(VELDRAN_RUN_DIR) + "/" + GetParam().picture_file);
 
     EXPECT_EQ(frame_bytes(), drawn);
     for (int i = 0; i < 16; ++i) {
@@ -109,42 +111,5 @@ TEST_P(TabletPicture, ShippedPictureShowsWhatTheMakerDrawsFromTheTabletFile) {
 
 INSTANTIATE_TEST_SUITE_P(Tablets, TabletPicture, ::testing::ValuesIn(kTablets),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A well-formed AIR section with one row changed by `edit`.
-std::string air_section(const std::string& row5) {
-    std::string text = "heading\n\x01\n";
-    for (int r = 0; r < 13; ++r) text += (r == 5 ? row5 : "a b c d e f g h i j k l") + "\n";
-    return text + "\x02";
-}
-
-TEST(TabletLetters, ReadsTheSectionOfItsKeyWithVariantsAfterThePrincipalLetter) {
-    TabletLetters letters;
-    std::string error;
-    ASSERT_TRUE(picmaker::parse_tablet(air_section("ae b c d e f g h i j k L"), 1, letters, error))
-        << error;
-    EXPECT_EQ(letters.squares[0][5], "ae");
-    EXPECT_EQ(letters.squares[11][5], "L");
-    EXPECT_EQ(letters.squares[11][12], "l");
-}
-
-TEST(TabletLetters, RejectsSectionsThatBreakTheLayout) {
-    const std::string good = "a b c d e f g h i j k l";
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"eleven fields", air_section("a b c d e f g h i j k")},
-        {"thirteen fields", air_section(good + " m")},
-        {"two blanks", air_section("a  b c d e f g h i j k l")},
-        {"blank before the line feed", air_section(good + " ")},
-        {"sixteen letters", air_section("abcdefghijklmnop b c d e f g h i j k l")},
-        {"text after the marker", "\x01 AIR\n" + air_section(good).substr(10)},
-        {"no end byte", air_section(good).substr(0, air_section(good).size() - 1)},
-        {"no marker", "no tablets here\n"},
-    };
-    for (const auto& [what, text] : cases) {
-        TabletLetters letters;
-        std::string error;
-        EXPECT_FALSE(picmaker::parse_tablet(text, 1, letters, error)) << what;
-        EXPECT_FALSE(error.empty()) << what;
-    }
-}
 
 }  // namespace

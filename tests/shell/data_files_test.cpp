@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/shared_buffers.h"
+#include "buffers/shared_buffers.h"
 #include "tests/support/pc_test.h"
 
 namespace {
@@ -18,7 +18,7 @@ using testing_support::PcTest;
 class DataFiles : public PcTest {
 protected:
     void SetUp() override {
-        shell::allocate_shared_buffers();
+        buffers::allocate_shared_buffers();
         char dir[] = "/tmp/data_filesXXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
         dir_ = dir;
@@ -38,12 +38,12 @@ protected:
 };
 
 TEST_F(DataFiles, MissingFilesAreReportedOnRow24AndLeaveEmptyTexts) {
-    std::strcpy(shell::spirit_text, "stale");
-    std::strcpy(shell::dictionary_text, "stale");
+    std::strcpy(buffers::spirit_text, "stale");
+    std::strcpy(buffers::dictionary_text, "stale");
     shell::load_data_files();
-    EXPECT_STREQ(shell::spirit_text, "");
-    EXPECT_STREQ(shell::dictionary_text, "");
-    EXPECT_EQ(shell::dictionary_length, 0);
+    EXPECT_STREQ(buffers::spirit_text, "");
+    EXPECT_STREQ(buffers::dictionary_text, "");
+    EXPECT_EQ(buffers::dictionary_length, 0);
     // Both messages go to row 24; the dictionary's is drawn last.
     EXPECT_EQ(decoded().text(24, 27, 27), "error in opening dictionary");
     EXPECT_EQ(decoded().attributes(24).substr(52, 2), "07");
@@ -53,10 +53,10 @@ TEST_F(DataFiles, ReadsAsTextAndCutsAtTheBufferSizes) {
     write("spirit.txt", "heading\r\n\x01\r\na b\r\n");
     write("enocdic.txt", std::string(40010, 'A'));
     shell::load_data_files();
-    EXPECT_STREQ(shell::spirit_text, "heading\n\x01\na b\n");
-    EXPECT_EQ(shell::dictionary_length, 40000);
-    EXPECT_EQ(shell::dictionary_text[39999], 'A');
-    EXPECT_EQ(shell::dictionary_text[40000], '\0');
+    EXPECT_STREQ(buffers::spirit_text, "heading\n\x01\na b\n");
+    EXPECT_EQ(buffers::dictionary_length, 40000);
+    EXPECT_EQ(buffers::dictionary_text[39999], 'A');
+    EXPECT_EQ(buffers::dictionary_text[40000], '\0');
     EXPECT_EQ(decoded().text(24).find("error"), std::string::npos);
 }
 
@@ -64,8 +64,8 @@ TEST_F(DataFiles, SpiritTextFillingItsBufferIsStillTerminated) {
     write("spirit.txt", std::string(5000, 'x'));
     write("enocdic.txt", "A\tB\t.5\r\n");
     shell::load_data_files();
-    EXPECT_EQ(std::strlen(shell::spirit_text), shell::kSpiritTextBytes);
-    EXPECT_EQ(shell::dictionary_length, 7);
+    EXPECT_EQ(std::strlen(buffers::spirit_text), buffers::kSpiritTextBytes);
+    EXPECT_EQ(buffers::dictionary_length, 7);
 }
 
 }  // namespace

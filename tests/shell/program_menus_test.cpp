@@ -27,7 +27,7 @@ std::vector<std::string> g_ran;
 
 namespace shell {
 
-void open_tablet(int key) {
+void open_tablet(int key, const ui::MenuDef&) {
     g_tablets.push_back(
         {key, ui::colour_scheme().normal, platform::DecodedScreen(platform::pc().ega())});
 }
@@ -96,12 +96,12 @@ TEST_F(ProgramMenusTest, EnochianListHangsUnderItsTitle) {
 }
 
 TEST_F(ProgramMenusTest, TitleColumnsAndClicks) {
-    // Closed: the title is columns 3 to 10; column 11 does nothing, so the Escape typed next is
-    // handed back.
+    // Closed: the title is columns 3 to 10; a click on column 11 opens nothing and hands control
+    // back at once, leaving the screen as it was.
     host_.click_cell(1, 11);
-    host_.key(kEsc);
-    EXPECT_EQ(bar_.run(0), 27);
+    EXPECT_EQ(bar_.run(0), 0);
     EXPECT_EQ(host_.steps_left(), 0u);
+    EXPECT_EQ(frame_bytes(), before_);
 
     struct Case {
         const char* what;

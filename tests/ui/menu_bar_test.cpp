@@ -268,11 +268,20 @@ TEST_F(MenuBarTest, OneItemMenuRunsAtOnceWithoutAList) {
 }
 
 TEST_F(MenuBarTest, ClosedBarOpensOnlyOnTheTitlesOwnColumns) {
-    // Row 1, column 7 (after File), row 2 and a press on the title released below it: ignored.
-    host_.click_cell(1, 7);
-    host_.click_cell(1, 2);
-    host_.click_cell(2, 4);
+    // Row 1 column 7 (after File), row 1 column 2, row 2, and a press on the title released below
+    // it: each opens nothing and hands control back at once with the screen unchanged, so the
+    // caller's next click is not swallowed.
+    const auto clicks = {std::pair{1, 7}, {1, 2}, {2, 4}};
+    for (const auto& [row, col] : clicks) {
+        host_.click_cell(row, col);
+        EXPECT_EQ(run(), 0) << row << "," << col;
+        EXPECT_EQ(host_.steps_left(), 0u);
+    }
     drag(1, 4, 3, 4);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(frame_bytes(), before_);
+    EXPECT_TRUE(g_actions.empty());
+
     host_.click_cell(1, 6);  // opens File
     shoot();
     host_.key(kEsc);

@@ -7,6 +7,7 @@
 
 #include "picture/pic_writer.h"
 #include "platform/text_file.h"
+#include "tablet/tablet_file.h"
 #include "tools/picmaker/picture_page.h"
 #include "tools/picmaker/splash_picture.h"
 #include "tools/picmaker/tablet_picture.h"
@@ -41,14 +42,19 @@ int main(int argc, char** argv) {
     picmaker::draw_splash_picture();
     if (!write_page(dir, "b_cross.pic")) return 1;
     for (const picmaker::TabletInfo& tablet : picmaker::kTablets) {
-        picmaker::TabletLetters letters;
-        std::string error;
-        if (!picmaker::parse_tablet(tablet_text, tablet.key, letters, error)) {
-            std::fprintf(stderr, "picmaker: %s: %s\n", argv[1], error.c_str());
+        // A section the program would refuse stops the build rather than giving a picture with
+        // missing squares.
+        buffers::TabletGrid letters{};
+        const tablet::SectionResult read =
+            tablet::read_tablet_section(tablet_text, tablet.key, letters);
+        if (read.fault != tablet::SectionFault::none) {
+            char message[80];
+            tablet::describe_section_fault(read, tablet.name, message, sizeof message);
+            std::fprintf(stderr, "picmaker: %s: %s\n", argv[1], message);
             return 1;
         }
         picmaker::draw_tablet_picture(tablet, letters);
-        if (!write_page(dir, tablet.file_name)) return 1;
+        if (!write_page(dir, tablet.picture_file)) return 1;
     }
     return 0;
 }

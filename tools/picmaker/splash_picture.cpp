@@ -3,15 +3,18 @@
 // black cross whose bar carries the four tablet spirit names, and the key prompt at the bottom.
 #include "tools/picmaker/splash_picture.h"
 
+#include "tablet/geometry.h"
 #include "tools/picmaker/ega_painter.h"
 #include "tools/picmaker/picture_page.h"
 #include "tools/picmaker/tablet_colours.h"
-#include "tools/picmaker/tablet_letters.h"
 #include "ui/text_cells.h"
 
 namespace picmaker {
 
 namespace {
+
+using tablet::kTabletColumns;
+using tablet::kTabletRows;
 
 constexpr int kCentreX = 320;
 constexpr int kMiniWidth = 9;  // a miniature square, its one-pixel gap included

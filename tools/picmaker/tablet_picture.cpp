@@ -20,14 +20,14 @@ void draw_variant_mark(const SquareRect& square, std::uint8_t colour) {
     }
 }
 
-void draw_square(const SquareRect& square, const std::string& text, std::uint8_t ground,
+void draw_square(const SquareRect& square, const char* text, std::uint8_t ground,
                  std::uint8_t ink) {
     fill_rect(square.x1, square.y1, square.x2, square.y2, ground);
     frame_rect(square.x1, square.y1, square.x2, square.y2, kFrameColour);
     // The glyph's seven used columns centred in the 17 pixels inside the frame; its 14 lines fill
     // the 14 inside lines.
     draw_glyph(square.x1 + 6, square.y1 + 1, static_cast<std::uint8_t>(text[0]), ink);
-    if (text.size() > 1) draw_variant_mark(square, ink);
+    if (text[0] != '\0' && text[1] != '\0') draw_variant_mark(square, ink);
 }
 
 void draw_title(const TabletInfo& tablet, const ElementColours& colours) {
@@ -56,7 +56,7 @@ void draw_legend() {
 
 }  // namespace
 
-void draw_tablet_picture(const TabletInfo& tablet, const TabletLetters& letters) {
+void draw_tablet_picture(const TabletInfo& tablet, const buffers::TabletGrid& letters) {
     start_page();
     const ElementColours colours = element_colours(tablet.key);
     draw_title(tablet, colours);
@@ -67,7 +67,7 @@ void draw_tablet_picture(const TabletInfo& tablet, const TabletLetters& letters)
     for (int column = 0; column < kTabletColumns; ++column) {
         for (int row = 0; row < kTabletRows; ++row) {
             const bool cross = on_a_cross(column, row);
-            draw_square(square_rect(column, row), letters.squares[column][row],
+            draw_square(square_rect(column, row), letters.at(column, row).text,
                         cross ? kWhite : colours.ground, cross ? kBlack : colours.letters);
         }
     }

@@ -7,20 +7,15 @@
 
 #include <cstdint>
 
-#include "tools/picmaker/tablet_letters.h"
+#include "buffers/tablet_state.h"
+#include "tablet/geometry.h"
 
 namespace picmaker {
 
-struct TabletInfo {
-    int key;                // the section marker of the tablet file
-    const char* name;       // "AIR" ...
-    const char* file_name;  // "air.pic" ...
-};
-
-constexpr TabletInfo kTablets[] = {{1, "AIR", "air.pic"},
-                                   {2, "WATER", "water.pic"},
-                                   {3, "FIRE", "fire.pic"},
-                                   {4, "EARTH", "earth.pic"}};
+using tablet::kTabletColumns;
+using tablet::kTabletRows;
+using tablet::kTablets;
+using tablet::TabletInfo;
 
 // Pixel rectangle of square (column, row), both corners included.
 struct SquareRect {
@@ -31,6 +26,6 @@ constexpr SquareRect square_rect(int column, int row) {
 }
 
 // Draws the picture of `tablet` on a fresh page (start_page) from its letters.
-void draw_tablet_picture(const TabletInfo& tablet, const TabletLetters& letters);
+void draw_tablet_picture(const TabletInfo& tablet, const buffers::TabletGrid& letters);
 
 }  // namespace picmaker

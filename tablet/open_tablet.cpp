@@ -1,0 +1,46 @@
+#include "tablet/open_tablet.h"
+
+#include <cstring>
+
+#include "buffers/shared_buffers.h"
+#include "picture/show_picture.h"
+#include "tablet/geometry.h"
+#include "tablet/load_tablet.h"
+#include "tablet/name_derivation.h"
+#include "tablet/panel.h"
+#include "ui/menu_bar.h"
+#include "ui/mouse.h"
+#include "ui/text_cells.h"
+
+namespace tablet {
+
+void open_tablet(int key, const ui::MenuDef& main_menu) {
+    const TabletInfo* info = tablet_of_key(key);
+    if (info == nullptr) return;
+
+    ui::MenuBar bar(1, 1, &main_menu, nullptr);
+    ui::Mouse::hide();
+    std::strcpy(buffers::picture_buffer, info->picture_file);
+    picture::show_picture(buffers::picture_buffer, 0);
+    ui::Mouse::show();
+    bar.draw();
+    ui::put_text_centred(1, 40, 3087, "QUORVALIS");
+
+    std::strcpy(buffers::tablet_name, info->name);
+    load_tablet(key);
+    draw_panel_labels();
+    derive_tablet_names();
+    refresh_panel();
+
+    buffers::TabletState& state = *buffers::tablet_state;
+    state.selected_column = 0;
+    state.selected_row = 0;
+    state.spirit_alternatives = buffers::AlternativesState::none;
+    state.kerub_alternatives = buffers::AlternativesState::none;
+    state.control_force_alternatives = buffers::AlternativesState::none;
+    state.intelligence_alternatives = buffers::AlternativesState::none;
+}
+
+bool tablet_chosen() { return buffers::tablet_name[0] != '\0'; }
+
+}  // namespace tablet

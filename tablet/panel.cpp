@@ -1,0 +1,95 @@
+#include "tablet/panel.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "buffers/shared_buffers.h"
+#include "gematria/show_number.h"
+#include "gematria/word_value.h"
+#include "tablet/name_derivation.h"
+#include "ui/text_cells.h"
+
+namespace tablet {
+
+namespace {
+
+using buffers::AlternativesState;
+
+constexpr int kLabelColumn = 40;
+constexpr ui::TextAttr kPanelText = 7;
+constexpr int kFirstSeniorRow = 10;
+constexpr int kSeniorMarkerColumn = 68;
+constexpr ui::TextAttr kSeniorMarker = 9;
+
+constexpr const char* kLabels[] = {
+    "TABLET SELECTED: ",    "SUB-QUADRANT: ",       "Name of God: ",     "Name of King: ",
+    "Senior 1 (Mars): ",    "Senior 2 (Jupiter): ", "Senior 3 (Luna): ", "Senior 4 (Venus): ",
+    "Senior 5 (Mercury): ", "Senior 6 (Saturn): ",  "Kerub: ",           "Archangel: ",
+    "intelligence ",        "control_force ",       "Ruling Angel: ",    "Spirit: ",
+    "Number of Spirit: ",
+};
+constexpr int kFirstLabelRow = 6;
+
+struct NameField {
+    int row, col;
+    const char* const* text;
+};
+
+// Where each value stands, in the order the refresh writes them after the Seniors.
+const NameField kSquareNameFields[] = {
+    {17, 51, &buffers::archangel_name},    {20, 54, &buffers::ruling_angel_name},
+    {18, 53, &buffers::intelligence_name}, {19, 54, &buffers::control_force_name},
+    {21, 48, &buffers::spirit_name},       {16, 47, &buffers::kerub_name},
+};
+
+void write_marker_char(int row, int col, bool marked, ui::TextAttr marked_attr) {
+    ui::put_char(row, col, marked ? marked_attr : kPanelText, marked ? '*' : ' ');
+}
+
+void write_marker_text(int row, int col, ui::TextAttr attr, bool marked) {
+    ui::put_text(row, col, attr, marked ? "*" : " ");
+}
+
+}  // namespace
+
+void draw_panel_labels() {
+    for (int i = 0; i < static_cast<int>(std::size(kLabels)); ++i) {
+        ui::put_text(kFirstLabelRow + i, kLabelColumn, kPanelText, kLabels[i]);
+    }
+}
+
+void refresh_panel() {
+    derive_angel_names();
+    std::memset(buffers::current_word, 0, buffers::kCurrentWordBytes);
+    std::strncpy(buffers::current_word, buffers::spirit_name, buffers::kCurrentWordBytes - 1);
+    gematria::compute_word_value();
+    const std::int16_t number_of_spirit = gematria::word_value;
+
+    ui::put_text(6, 57, kPanelText, buffers::tablet_name);
+    ui::put_text(7, 54, kPanelText, buffers::subquadrant_name);
+    ui::put_text(8, 53, kPanelText, buffers::god_name);
+    ui::put_text(9, 54, kPanelText, buffers::king_name);
+    for (int k = 0; k < buffers::kSeniorCount; ++k) {
+        const int row = kFirstSeniorRow + k;
+        ui::put_text(row, 60, kPanelText, buffers::senior_name(k));
+        if (buffers::tablet_state->senior_alternatives[k] != AlternativesState::none) {
+            ui::put_text(row, kSeniorMarkerColumn, kSeniorMarker, "*");
+        }
+    }
+    for (const NameField& field : kSquareNameFields) {
+        ui::put_text(field.row, field.col, kPanelText, *field.text);
+    }
+    // A zero is not written, so a number shown before stays on the screen.
+    if (number_of_spirit != 0) {
+        gematria::show_number(22, 58, 4, kPanelText, static_cast<std::uint32_t>(number_of_spirit));
+    }
+}
+
+void write_square_markers(const SquareNamesAlternatives& alternatives) {
+    write_marker_char(21, 53, alternatives.spirit, 12);
+    write_marker_char(16, 52, alternatives.kerub, 10);
+    write_marker_text(18, 60, 14, alternatives.intelligence);
+    write_marker_text(19, 60, 13, alternatives.control_force);
+}
+
+}  // namespace tablet

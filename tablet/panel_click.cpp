@@ -1,0 +1,85 @@
+#include "tablet/panel_click.h"
+
+#include "buffers/shared_buffers.h"
+#include "tablet/alternatives.h"
+#include "tablet/open_tablet.h"
+#include "tablet/selection_window.h"
+#include "ui/text_cells.h"
+
+namespace tablet {
+
+namespace {
+
+using buffers::AlternativesState;
+
+constexpr int kMessageRow = 24;
+constexpr int kNoteRow = 23;
+constexpr int kMessageColumn = 40;
+constexpr const char* kClearMessage = "                           ";  // 27 blanks
+
+// The stored list when `name` is held, a fresh one when pending; false when it has none.
+bool offer_spellings(SpelledName name) {
+    AlternativesState& state = alternatives_state(name);
+    if (state == AlternativesState::none) {
+        ui::put_text_centred(kMessageRow, kMessageColumn, 7, " NO PERMUTATIONS!");
+        return false;
+    }
+    if (state == AlternativesState::pending) {
+        stored_count(name) = static_cast<std::uint16_t>(build_alternatives(name));
+    }
+    choose_alternative(name, stored_count(name));
+    return true;
+}
+
+void request_square_name(SpelledName name) {
+    const buffers::TabletState& state = *buffers::tablet_state;
+    if (state.selected_column == 0 && state.selected_row == 0) {
+        ui::put_text_centred(kMessageRow, kMessageColumn, 12, "ERROR!  Spirit not defined");
+        return;
+    }
+    ui::put_text_centred(kMessageRow, kMessageColumn, 12, kClearMessage);
+    offer_spellings(name);
+}
+
+void request_senior(int k) {
+    buffers::tablet_state->senior_being_chosen = static_cast<std::uint8_t>(k);
+    offer_spellings(SpelledName::senior);
+}
+
+}  // namespace
+
+void on_panel_click(int row) {
+    if (!tablet_chosen()) return;
+    switch (row) {
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+            request_senior(row - 10);
+            break;
+        case 16:
+            request_square_name(SpelledName::kerub);
+            break;
+        case 17:
+            ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 17");
+            break;
+        case 18:
+            request_square_name(SpelledName::intelligence);
+            break;
+        case 19:
+            request_square_name(SpelledName::control_force);
+            break;
+        case 20:
+            ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 20");
+            break;
+        case 21:
+            request_square_name(SpelledName::spirit);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace tablet

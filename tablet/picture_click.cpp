@@ -1,0 +1,70 @@
+#include "tablet/picture_click.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "buffers/shared_buffers.h"
+#include "tablet/geometry.h"
+#include "tablet/name_derivation.h"
+#include "tablet/open_tablet.h"
+#include "tablet/panel.h"
+
+namespace tablet {
+
+namespace {
+
+using buffers::AlternativesState;
+
+// What a change of sub-quadrant writes over the square names, so that the shorter or empty
+// names of the next click leave nothing of the old ones on the panel.
+constexpr const char* kEightBlanks = "        ";
+constexpr const char* kNineBlanks = "         ";
+
+void blank_square_names() {
+    for (char* name : {buffers::spirit_name, buffers::archangel_name, buffers::ruling_angel_name,
+                       buffers::intelligence_name, buffers::control_force_name}) {
+        std::strcpy(name, kEightBlanks);
+    }
+    std::strcpy(buffers::kerub_name, kNineBlanks);
+}
+
+AlternativesState pending_if(bool alternatives) {
+    return alternatives ? AlternativesState::pending : AlternativesState::none;
+}
+
+}  // namespace
+
+void on_picture_click(int x, int y) {
+    if (!tablet_chosen()) return;
+    const int column = (x - kSquaresLeft) / kSquareWidth;
+    const int row = (y - kSquaresTop) / kSquareHeight;
+    if (row >= kTabletRows || column < 0 || column >= kTabletColumns || row < 0) return;
+
+    buffers::TabletState& state = *buffers::tablet_state;
+    const SubQuadrant clicked = subquadrant_at(column, row);
+    if (clicked != SubQuadrant::none) state.subquadrant = clicked;
+    if (state.subquadrant != state.previous_subquadrant) blank_square_names();
+    state.previous_subquadrant = state.subquadrant;
+
+    SquareNamesAlternatives alternatives{};
+    bool selected = false;
+    if (state.subquadrant != SubQuadrant::none) {
+        std::strcpy(buffers::subquadrant_name, lines_of(state.subquadrant).name);
+        if (is_spirit_square(column, row)) {
+            selected = true;
+            state.selected_column = static_cast<std::int16_t>(column);
+            state.selected_row = static_cast<std::int16_t>(row);
+            alternatives = derive_square_names(column, row);
+        }
+    }
+    refresh_panel();
+    write_square_markers(alternatives);
+    if (selected) {
+        state.spirit_alternatives = pending_if(alternatives.spirit);
+        state.kerub_alternatives = pending_if(alternatives.kerub);
+        state.intelligence_alternatives = pending_if(alternatives.intelligence);
+        state.control_force_alternatives = pending_if(alternatives.control_force);
+    }
+}
+
+}  // namespace tablet

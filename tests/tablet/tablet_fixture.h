@@ -1,0 +1,104 @@
+// What the tablet engine's screen tests share: the program's resting state on the headless PC,
+// the shared buffers emptied before every test, a tablet file of the test's choosing in
+// buffers::spirit_text, and clicks on squares and panel rows.
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "buffers/shared_buffers.h"
+#include "platform/text_file.h"
+#include "tablet/open_tablet.h"
+#include "tablet/panel_click.h"
+#include "tablet/picture_click.h"
+#include "tests/ui/toolkit_fixture.h"
+
+namespace tablet_test {
+
+// A tablet's squares as text, [column][row].
+using Squares = std::array<std::array<std::string, 13>, 12>;
+
+// Every square one letter, no two neighbours alike: a tablet without alternatives.
+inline Squares plain_squares() {
+    Squares squares;
+    for (int c = 0; c < 12; ++c) {
+        for (int r = 0; r < 13; ++r)
+            squares[c][r] = std::string(1, static_cast<char>('a' + (c + 3 * r) % 26));
+    }
+    return squares;
+}
+
+// The section of `key` holding `squares`; its end byte is the next section's marker.
+inline std::string section(int key, const Squares& squares) {
+    std::string text(1, static_cast<char>(key));
+    text += '\n';
+    for (int r = 0; r < 13; ++r) {
+        for (int c = 0; c < 12; ++c) text += squares[c][r] + (c < 11 ? " " : "\n");
+    }
+    return text;
+}
+
+// A whole tablet file: a heading, then the four sections with the given squares in key order.
+inline std::string tablet_file(const std::array<Squares, 4>& tablets) {
+    std::string text = "test tablets\n";
+    for (int key = 1; key <= 4; ++key) text += section(key, tablets[key - 1]);
+    return text + '\x05';
+}
+
+inline std::string shipped_tablet_text() {
+    std::vector<char> text(buffers::kSpiritTextBytes);
+    const auto length = platform::read_text_file(VELDRAN_SPIRIT_TXT, text.data(), text.size());
+    return std::string(text.data(), length.value_or(0));
+}
+
+class TabletTest : public toolkit_test::ToolkitTest {
+protected:
+    TabletTest() {
+        buffers::allocate_shared_buffers();
+        empty_shared_buffers();
+    }
+
+    static void empty_shared_buffers() {
+        using namespace buffers;
+        for (char* text : {current_word, spirit_name}) std::memset(text, 0, kCurrentWordBytes);
+        std::memset(spirit_text, 0, kSpiritTextBytes + 1);
+        std::memset(picture_buffer, 0, kPictureBufferBytes);
+        std::memset(senior_names, 0, kSeniorCount * kNameBytes);
+        for (char* name :
+             {god_name, king_name, tablet_name, subquadrant_name, kerub_name, archangel_name,
+              ruling_angel_name, intelligence_name, control_force_name}) {
+            std::memset(name, 0, kNameBytes);
+        }
+        *tablet_grid = {};
+        *permutation_list = {};
+        *tablet_state = {};
+    }
+
+    static void use_tablet_text(std::string_view text) {
+        ASSERT_LE(text.size(), buffers::kSpiritTextBytes);
+        text.copy(buffers::spirit_text, text.size());
+        buffers::spirit_text[text.size()] = '\0';
+    }
+
+    // The same tablet `squares` for all four keys.
+    static void use_squares(const Squares& squares) {
+        use_tablet_text(tablet_file({squares, squares, squares, squares}));
+    }
+
+    static void open(int key) { tablet::open_tablet(key, kMenu); }
+
+    // A click released on the middle of square (column, row) of the picture.
+    static void click_square(int column, int row) {
+        tablet::on_picture_click(36 + 19 * column + 9, 56 + 16 * row + 8);
+    }
+
+    // `length` characters of the panel from (row, col).
+    std::string panel(int row, int col, int length) { return decoded().text(row, col, length); }
+
+    static constexpr ui::MenuDef kMenu = {"Enochian", 0, 0, nullptr};
+};
+
+}  // namespace tablet_test
