@@ -107,6 +107,19 @@ TEST_F(SelectionWindow, TheKerubListFillsColumnsOfEight) {
     EXPECT_EQ(decoded().text(16, 47, 4), list.text(10, 19, 4)) << "row 10, column 20: entry 9";
 }
 
+TEST_F(SelectionWindow, AListLongerThanItsWindowShowsTheEntriesThatFit) {
+    Squares squares = alternatives_squares();
+    squares[1][2] = "cd";
+    squares[3][2] = "efg";  // the Spirit of (0, 2): 2 x 2 x 3 x 1 = 12 spellings
+    use_squares(squares);
+    open(1);
+    click_square(0, 2);
+    const auto list = ask(21, 16, 11);
+    EXPECT_EQ(list.text(16, 11, 4), std::string(buffers::permutation_list->entries[7]));
+    EXPECT_EQ(list.text(17, 8, 24), "╚══════════════════════╝") << "the frame stays whole";
+    EXPECT_EQ(decoded().text(21, 48, 4), std::string(buffers::permutation_list->entries[7]));
+}
+
 TEST_F(SelectionWindow, ClickRulesOfTheListWindows) {
     struct Case {
         SpelledName name;
