@@ -14,30 +14,12 @@ namespace {
 using buffers::AlternativesState;
 using buffers::kNameBytes;
 
-char principal(int column, int row) { return buffers::tablet_grid->at(column, row).text[0]; }
-
-void derive_god_name() {
-    char* out = buffers::god_name;
-    for (int column = 0; column < kTabletColumns; ++column) {
-        *out++ = principal(column, kCrossRow);
-        if (column == 2 || column == 6) *out++ = ' ';
-    }
-    *out = '\0';
-}
-
-void derive_king_name() {
-    for (int i = 0; i < kKingLetters; ++i) {
-        buffers::king_name[i] = principal(kKingSquares[i].column, kKingSquares[i].row);
-    }
-    buffers::king_name[kKingLetters] = '\0';
-}
-
 }  // namespace
 
 void derive_tablet_names() {
     const buffers::TabletGrid& grid = *buffers::tablet_grid;
-    derive_god_name();
-    derive_king_name();
+    read_god_name(grid, buffers::god_name);
+    read_king_name(grid, buffers::king_name);
     for (int k = 0; k < buffers::kSeniorCount; ++k) {
         const NameSquares squares = squares_of(SpelledName::senior, 0, 0, k);
         read_principal_letters(grid, squares, buffers::senior_name(k));

@@ -61,6 +61,21 @@ void read_principal_letters(const buffers::TabletGrid& grid, const NameSquares& 
     out[squares.count] = '\0';
 }
 
+void read_god_name(const buffers::TabletGrid& grid, char* out) {
+    for (int column = 0; column < kTabletColumns; ++column) {
+        *out++ = grid.at(column, kCrossRow).text[0];
+        if (column == 2 || column == 6) *out++ = ' ';
+    }
+    *out = '\0';
+}
+
+void read_king_name(const buffers::TabletGrid& grid, char* out) {
+    for (int i = 0; i < kKingLetters; ++i) {
+        out[i] = grid.at(kKingSquares[i].column, kKingSquares[i].row).text[0];
+    }
+    out[kKingLetters] = '\0';
+}
+
 bool has_alternatives(const buffers::TabletGrid& grid, const NameSquares& squares) {
     for (int i = 0; i < squares.count; ++i) {
         const char* text = grid.at(squares.squares[i].column, squares.squares[i].row).text;

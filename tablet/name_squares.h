@@ -31,6 +31,15 @@ NameSquares squares_of(SpelledName name, int column, int row, int senior = 0);
 // kMaxNameLetters + 1 bytes).
 void read_principal_letters(const buffers::TabletGrid& grid, const NameSquares& squares, char* out);
 
+// The Name of God: the principal letters of row 6 as 3 + 4 + 5 letters with a blank between
+// each part, terminated, into `out` (room for kGodNameBytes).
+constexpr int kGodNameBytes = 15;
+void read_god_name(const buffers::TabletGrid& grid, char* out);
+
+// The King: the principal letters of its eight squares around the centre of the cross,
+// terminated, into `out` (room for kKingLetters + 1 bytes).
+void read_king_name(const buffers::TabletGrid& grid, char* out);
+
 // Whether any of the squares holds more than one reading.
 bool has_alternatives(const buffers::TabletGrid& grid, const NameSquares& squares);
 

@@ -38,6 +38,22 @@ TEST(DictionaryMaker, WritesHeadingsThenEntriesByValueThenWordWithCrLf) {
     EXPECT_EQ(headings.find('.'), std::string::npos) << "a heading must not read as an entry";
 }
 
+TEST(DictionaryMaker, ATabletNameBesideALexiconWordGainsALineOfItsOwn) {
+    const std::vector<dictmaker::NamedWord> tablet = {{"BITOM", "TABLET SPIRIT NAME, FIRE TABLET"},
+                                                      {"ORO", "DIVINE NAME, AIR TABLET"}};
+    dictmaker::MadeDictionary made = dictmaker::make_dictionary(kLexicon, tablet);
+    ASSERT_EQ(made.error, "");
+    EXPECT_NE(
+        made.text.find("BITOM\tFIRE\t.194\r\nBITOM\tTABLET SPIRIT NAME, FIRE TABLET\t.194\r\n"),
+        std::string::npos);
+    EXPECT_NE(made.text.find("ORO\tDIVINE NAME, AIR TABLET\t.160\r\n"), std::string::npos);
+    EXPECT_NE(made.text.find("FOUR ELEMENTAL TABLETS"), std::string::npos);
+
+    const std::vector<dictmaker::NamedWord> bad_word = {{"OR0", "DIVINE NAME, AIR TABLET"}};
+    EXPECT_NE(dictmaker::make_dictionary(kLexicon, bad_word).error.find("A to Z"),
+              std::string::npos);
+}
+
 TEST(DictionaryMaker, MakesAFileTheNumberSearchReadsBack) {
     dictmaker::MadeDictionary made = dictmaker::make_dictionary(kLexicon);
     char path[] = "/tmp/dictionary_maker_testXXXXXX";

@@ -13,12 +13,11 @@ namespace dictmaker {
 
 namespace {
 
-constexpr std::string_view kHeadings[] = {
-    "ENOCHIAN GEMATRIC DICTIONARY",
-    "THE WORDS OF THE NINETEEN CALLS AND THE NAMES OF THE THIRTY AETHYRS",
-    "WORD\tMEANING\tVALUE",
-    "",
-};
+constexpr std::string_view kTitle = "ENOCHIAN GEMATRIC DICTIONARY";
+constexpr std::string_view kLexiconHeading =
+    "THE WORDS OF THE NINETEEN CALLS AND THE NAMES OF THE THIRTY AETHYRS";
+constexpr std::string_view kTabletHeading = "WITH THE NAMES OF THE FOUR ELEMENTAL TABLETS";
+constexpr std::string_view kColumnsHeading = "WORD\tMEANING\tVALUE";
 
 struct Entry {
     int value;
@@ -69,7 +68,8 @@ std::string where(std::size_t line_number) {
 
 }  // namespace
 
-MadeDictionary make_dictionary(std::string_view lexicon) {
+MadeDictionary make_dictionary(std::string_view lexicon,
+                               const std::vector<NamedWord>& tablet_names) {
     std::vector<Entry> entries;
     std::set<std::string, std::less<>> words;
     std::size_t line_number = 0;
@@ -93,11 +93,22 @@ MadeDictionary make_dictionary(std::string_view lexicon) {
         }
         entries.push_back({word_value(fields[0]), std::string(fields[0]), std::string(fields[1])});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    for (const NamedWord& named : tablet_names) {
+        if (!is_word(named.word)) {
+            return {{}, "the tablet name " + named.word + " is not A to Z only"};
+        }
+        if (!is_gloss(named.gloss)) return {{}, "the gloss " + named.gloss + " is not valid"};
+        entries.push_back({word_value(named.word), named.word, named.gloss});
+    }
+    // Equal words keep the order they came in: the lexicon's line, then the tablets'.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.value != b.value ? a.value < b.value : a.word < b.word;
     });
 
-    std::vector<std::string> lines(std::begin(kHeadings), std::end(kHeadings));
+    std::vector<std::string> lines = {std::string(kTitle), std::string(kLexiconHeading)};
+    if (!tablet_names.empty()) lines.emplace_back(kTabletHeading);
+    lines.emplace_back(kColumnsHeading);
+    lines.emplace_back();
     for (const Entry& entry : entries) {
         lines.push_back(entry.word + "\t" + entry.gloss + "\t." + std::to_string(entry.value));
     }

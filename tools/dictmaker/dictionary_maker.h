@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "tools/dictmaker/tablet_names.h"
 
 namespace dictmaker {
 
@@ -22,9 +25,11 @@ struct MadeDictionary {
 };
 
 // Makes the dictionary from the text of a lexicon: lines of WORD TAB GLOSS [TAB SOURCE]; lines
-// that start with "#" and empty lines are skipped. Fails when a word is not A to Z or occurs
-// twice, a gloss is empty or holds a full stop or a byte that is not upper-case printable ASCII, a
-// line would not fit the window, or the text would exceed kMaxTextBytes.
-MadeDictionary make_dictionary(std::string_view lexicon);
+// that start with "#" and empty lines are skipped. The names of the tablets come as lines of
+// their own, beside a lexicon line of the same word. Fails when a word is not A to Z, a lexicon
+// word occurs twice, a gloss is empty or holds a full stop or a byte that is not upper-case
+// printable ASCII, a line would not fit the window, or the text would exceed kMaxTextBytes.
+MadeDictionary make_dictionary(std::string_view lexicon,
+                               const std::vector<NamedWord>& tablet_names = {});
 
 }  // namespace dictmaker

@@ -1,0 +1,94 @@
+// The shipped dictionary as the program reads it: every entry's number is the gematria of its
+// word, and the names the tablet panel shows can be looked up in it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/number_rule.h"
+#include "dictionary/string_scan.h"
+#include "gematria/letter_value.h"
+#include "platform/text_file.h"
+#include "tools/dictmaker/tablet_names.h"
+
+namespace {
+
+std::string shipped_dictionary() {
+    std::vector<char> text(40000);
+    const auto length =
+        platform::read_text_file(VELDRAN_RUN_DIR "/enocdic.txt", text.data(), text.size());
+    EXPECT_TRUE(length.has_value());
+    return std::string(text.data(), length.value_or(0));
+}
+
+bool found(const std::string& text, std::string_view word) {
+    std::uint16_t position = 0;
+    return dictionary::next_string_match(text.data(), static_cast<std::uint16_t>(text.size()), word,
+                                         position)
+        .has_value();
+}
+
+TEST(ShippedDictionary, EveryEntryNumberIsTheGematriaOfItsWord) {
+    const std::string text = shipped_dictionary();
+    int entries = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        const std::size_t dot = line.find('.');
+        if (dot != std::string_view::npos) {
+            const std::string_view word = line.substr(0, line.find('\t'));
+            int value = 0;
+            for (char c : word) value += gematria::letter_value(c);
+            EXPECT_EQ(dictionary::entry_number(text.data(), static_cast<std::uint16_t>(text.size()),
+                                               static_cast<std::uint16_t>(start + dot)),
+                      value)
+                << line;
+            ++entries;
+        }
+        start = end + 1;
+    }
+    EXPECT_GT(entries, 1000);
+}
+
+TEST(ShippedDictionary, HoldsTheNamesTheTabletPanelShows) {
+    const std::string text = shipped_dictionary();
+    // Read off each tablet's panel: the parts of the Name of God, the King, the Seniors, and the
+    // square names around a few squares (AIR (3, 4), FIRE (11, 12) and FIRE (1, 3)).
+    const char* names[] = {
+        "EXARP",   "HCOMA",    "BITOM",   "NANTA",    "ORO",     "IBAH",     "AOZPI",   "BATAIVAH",
+        "HABIORO", "AAOXAIF",  "HTMORDA", "AHAOZPI",  "AVTOTAR", "HIPOTGA",  "MPH",     "ARSL",
+        "GAIOL",   "RAAGIOSL", "LSRAHPM", "SAIINOV",  "LAOAXRP", "SLGAIOL",  "SONIZNT", "LIGDISA",
+        "OIP",     "TEAA",     "PDOCE",   "EDLPRNAA", "AAETPIO", "ADOEOET",  "ALNDVOD", "AAPDOCE",
+        "ANODOIN", "ARINNAP",  "MOR",     "DIAL",     "HCTGA",   "ICZHIHAL", "LAIDROM", "ACZINOR",
+        "LZINOPO", "ALHCTGA",  "AHMLICV", "LIIANSA",  "ASSI",    "LARZ",     "IDOIGO",  "ARDZA",
+        "RACA",    "AZIZ",     "RZIONR",  "NRZFM",    "PSTA",    "OPAD",     "NOALMR",  "OLOAG",
+    };
+    for (const char* name : names) {
+        EXPECT_TRUE(found(text, std::string(name) + "\t")) << name;
+    }
+    EXPECT_TRUE(found(text, "KERUB, WATER OF FIRE"));
+    EXPECT_TRUE(found(text, "SENIOR OF SATURN, EARTH TABLET"));
+}
+
+TEST(TabletNames, GiveEachTabletNinetyNineNamesOrFewer) {
+    std::vector<char> text(4096);
+    const auto length = platform::read_text_file(VELDRAN_SPIRIT_TXT, text.data(), text.size());
+    ASSERT_TRUE(length);
+    const dictmaker::TabletNames names = dictmaker::tablet_names({text.data(), *length});
+    ASSERT_EQ(names.error, "");
+    // 1 spirit name, 3 divine names, a King, 6 Seniors; 4 x (intelligence, control force,
+    // 4 Kerubs, 16 Spirits), less the few that repeat within one sub-quadrant.
+    EXPECT_LE(names.names.size(), 4u * 99u);
+    EXPECT_GE(names.names.size(), 4u * 90u);
+    EXPECT_EQ(names.names[0].word, "EXARP");
+    EXPECT_EQ(names.names[0].gloss, "TABLET SPIRIT NAME, AIR TABLET");
+    EXPECT_EQ(names.names[1].word, "ORO");
+    EXPECT_EQ(names.names[4].gloss, "KING, AIR TABLET");
+
+    text[0] = '\x01';  // a heading line that now reads as a broken AIR section
+    EXPECT_NE(dictmaker::tablet_names({text.data(), *length}).error, "");
+}
+
+}  // namespace
