@@ -1,6 +1,7 @@
 #include "shell/program_actions.h"
 
 #include "dictionary/dictionary_window.h"
+#include "gematria/analyze_word.h"
 #include "tablet/open_tablet.h"
 
 namespace shell {
@@ -9,8 +10,6 @@ void dictionary_window() { dictionary::dictionary_window(); }
 
 void open_tablet(int key, const ui::MenuDef& main_menu) { tablet::open_tablet(key, main_menu); }
 
-// Word analysis arrives with its window; until then its menu entry closes the menu and changes
-// nothing.
-void analyze_word() {}
+void analyze_word() { gematria::analyze_word(); }
 
 }  // namespace shell
