@@ -13,6 +13,7 @@ void MouseDriver::power_on() {
     y_ = 175;
     min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 349;
     buttons_ = 0;
+    pressed_ = 0;
     pointer_changed_ = true;
 }
 
@@ -40,7 +41,8 @@ void MouseDriver::hide() {
 
 void MouseDriver::get_status(std::uint16_t& buttons, std::uint16_t& x, std::uint16_t& y) {
     pc_.poll_host(Host::Poll::mouse);
-    buttons = installed_ ? buttons_ : 0;
+    buttons = installed_ ? static_cast<std::uint16_t>(buttons_ | pressed_) : 0;
+    pressed_ = 0;
     x = static_cast<std::uint16_t>(installed_ ? x_ : 0);
     y = static_cast<std::uint16_t>(installed_ ? y_ : 0);
 }

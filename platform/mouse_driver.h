@@ -25,7 +25,9 @@ public:
     // Functions 01h and 02h: the counter rises to at most 0 (shown) and falls without limit.
     void show();
     void hide();
-    // Function 03h: asks the host for input first, then reports buttons and position.
+    // Function 03h: asks the host for input first, then reports buttons and position. A button
+    // pressed since the last report reads down in this one even when it is already up again, so
+    // a click whose press and release reached the host between two reports is not lost.
     void get_status(std::uint16_t& buttons, std::uint16_t& x, std::uint16_t& y);
     // Function 08h; the horizontal range stays the mode's full width.
     void set_vertical_range(std::int16_t min_y, std::int16_t max_y);
@@ -34,7 +36,10 @@ public:
     void set_installed(bool installed) { installed_ = installed; }
     bool installed() const { return installed_; }
     void host_move(int x, int y);
-    void host_buttons(std::uint16_t buttons) { buttons_ = buttons; }
+    void host_buttons(std::uint16_t buttons) {
+        pressed_ |= buttons & ~buttons_;
+        buttons_ = buttons;
+    }
     std::uint16_t buttons() const { return buttons_; }
     bool pointer_shown() const { return installed_ && counter_ >= 0; }
     int x() const { return x_; }
@@ -51,6 +56,7 @@ private:
     int x_ = 320, y_ = 175;
     int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 349;
     std::uint16_t buttons_ = 0;
+    std::uint16_t pressed_ = 0;  // buttons gone down since the last report
     bool pointer_changed_ = false;
 };
 

@@ -38,6 +38,22 @@ TEST_F(MouseAndKeyboard, ButtonsAreSampledByPolls) {
     EXPECT_EQ(ui::Mouse::left_down(), 1);
 }
 
+TEST_F(MouseAndKeyboard, AClickBetweenTwoPollsIsSeenAsAPressThenARelease) {
+    // A window host can take a press and its release from its queue before any mouse poll, for
+    // instance while the program asks for keys: the press still reads down once.
+    host_.snapshot([] {
+        auto& mouse = platform::pc().mouse_driver();
+        mouse.host_buttons(platform::MouseDriver::kLeftButton);
+        mouse.host_buttons(0);
+    });
+    host_.on_exhausted([] {});
+    (void)ui::key_waiting();
+    ui::Mouse::poll();
+    EXPECT_EQ(ui::Mouse::left_down(), 1);
+    ui::Mouse::poll();
+    EXPECT_EQ(ui::Mouse::left_down(), 0);
+}
+
 TEST_F(MouseAndKeyboard, WithoutADriverNothingIsEverDown) {
     platform::pc().mouse_driver().set_installed(false);
     ui::Mouse no_driver;

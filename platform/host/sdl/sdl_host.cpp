@@ -181,10 +181,23 @@ SdlHost::~SdlHost() {
     SDL_Quit();
 }
 
+namespace {
+
+bool is_button_event(const SDL_Event& e) {
+    return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+}
+
+}  // namespace
+
 void SdlHost::poll(Poll) {
+    // Events are taken up to the first change of the buttons, so that a press and its release
+    // that arrive together reach the program in two polls: a quick click is never lost.
     SDL_Event e;
     bool any = false;
-    while (SDL_PollEvent(&e)) any = impl_->handle(e) || any;
+    while (SDL_PollEvent(&e)) {
+        any = impl_->handle(e) || any;
+        if (is_button_event(e)) break;
+    }
     impl_->present_if_due();
     if (any) return;
     // Nothing new: sleep in the event queue until something arrives or a pending frame is due.
@@ -195,7 +208,7 @@ void SdlHost::poll(Poll) {
     }
     if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) {
         impl_->handle(e);
-        while (SDL_PollEvent(&e)) impl_->handle(e);
+        while (!is_button_event(e) && SDL_PollEvent(&e)) impl_->handle(e);
     }
     impl_->present_if_due();
 }
