@@ -2,7 +2,7 @@
 # The real window under Xvfb: veldran refuses to start without a display; with one, a journey
 # through a tablet, its spellings and a word shows the same frames as a headless run of the same
 # steps and ends with status 0 through "Exit program"; SIGTERM ends it with status 0 too.
-# Usage: window_check.sh VELDRAN VELDRAN_HEADLESS RUN_DIR
+# Usage: window_check.sh VELDRAN VELDRAN_HEADLESS RUN_DIR   (KEEP_WORK=DIR keeps the frames compared)
 set -euo pipefail
 veldran=$1 headless=$2 run_dir=$3
 work=$(mktemp -d)
