@@ -39,6 +39,17 @@ pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
+# The window once it is mapped, looked for every 10 ms for at most 10 seconds.
+find_window() {
+  local found=""
+  for _ in $(seq 1000); do
+    found=$(xdotool search --onlyvisible --name '^veldran$' 2>/dev/null | head -1) || true
+    [ -n "$found" ] && break
+    sleep 0.01
+  done
+  [ -n "$found" ] || { echo "no window" >&2; exit 1; }
+  echo "$found"
+}
 # The window's picture, as a number that changes when what it shows changes.
 window_sum() { /usr/bin/import -window "$1" rgb:- 2>/dev/null | md5sum | cut -c1-12; }
 black=$(head -c $(( 960 * 720 * 3 )) /dev/zero | md5sum | cut -c1-12)
@@ -52,9 +63,9 @@ wait_change() {
 : >"$work/mapped" ; : >"$work/splash" ; : >"$work/main"
 for _ in $(seq "$runs"); do
   start=$(now_ms)
-  (cd build/run && exec ../bin/veldran) &
+  (cd build/run && exec ../bin/veldran 2>/dev/null) &
   app=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' | head -1)
+  window=$(find_window)
   echo $(( $(now_ms) - start )) >>"$work/mapped"
   # A fresh window is black until the first frame is presented.
   wait_change "$window" "$black"
@@ -75,10 +86,10 @@ echo "== idle CPU at the main screen"
 bench/platform/idle_cpu.sh 10
 
 echo "== memory"
-(cd build/run && exec ../bin/veldran) &
+(cd build/run && exec ../bin/veldran 2>/dev/null) &
 app=$!
 pids+=("$app")
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' | head -1)
+window=$(find_window)
 sleep 0.5
 xdotool key --window "$window" Return alt+e s f
 sleep 1
@@ -91,7 +102,7 @@ printf 'key Enter\nkey alt+e\nkey s\nkey f\nclick 64 112\ncell 21 45\ncell 10 12
 (cd build/run && /usr/bin/time -f '%M' -o "$work/headless.kib" ../bin/veldran-headless \
    "$work/journey.script" >/dev/null 2>&1) || true
 echo "veldran-headless through a tablet, its spellings and the dictionary: peak resident" \
-     "$(cat "$work/headless.kib") KiB"
+     "$(tail -1 "$work/headless.kib") KiB"
 
 mkfifo "$work/in"
 (cd build/run && exec ../bin/dictsearch <"$work/in" >/dev/null) &
