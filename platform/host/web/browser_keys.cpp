@@ -11,21 +11,36 @@ struct NamedName {
 
 // KeyboardEvent.key names, with the short ones older browsers give.
 constexpr NamedName kNamed[] = {
-    {"Enter", NamedKey::enter},        {"Escape", NamedKey::escape},
-    {"Esc", NamedKey::escape},         {"Backspace", NamedKey::backspace},
-    {"Tab", NamedKey::tab},            {"Home", NamedKey::home},
-    {"End", NamedKey::end},            {"ArrowUp", NamedKey::up},
-    {"Up", NamedKey::up},              {"ArrowDown", NamedKey::down},
-    {"Down", NamedKey::down},          {"ArrowLeft", NamedKey::left},
-    {"Left", NamedKey::left},          {"ArrowRight", NamedKey::right},
-    {"Right", NamedKey::right},        {"PageUp", NamedKey::page_up},
-    {"PageDown", NamedKey::page_down}, {"Insert", NamedKey::insert},
-    {"Delete", NamedKey::del},         {"Del", NamedKey::del},
-    {"F1", NamedKey::f1},              {"F2", NamedKey::f2},
-    {"F3", NamedKey::f3},              {"F4", NamedKey::f4},
-    {"F5", NamedKey::f5},              {"F6", NamedKey::f6},
-    {"F7", NamedKey::f7},              {"F8", NamedKey::f8},
-    {"F9", NamedKey::f9},              {"F10", NamedKey::f10},
+    {"Enter", NamedKey::enter},
+    {"Escape", NamedKey::escape},
+    {"Esc", NamedKey::escape},
+    {"Backspace", NamedKey::backspace},
+    {"Tab", NamedKey::tab},
+    {"Home", NamedKey::home},
+    {"End", NamedKey::end},
+    {"ArrowUp", NamedKey::up},
+    {"Up", NamedKey::up},
+    {"ArrowDown", NamedKey::down},
+    {"Down", NamedKey::down},
+    {"ArrowLeft", NamedKey::left},
+    {"Left", NamedKey::left},
+    {"ArrowRight", NamedKey::right},
+    {"Right", NamedKey::right},
+    {"PageUp", NamedKey::page_up},
+    {"PageDown", NamedKey::page_down},
+    {"Insert", NamedKey::insert},
+    {"Delete", NamedKey::del},
+    {"Del", NamedKey::del},
+    {"F1", NamedKey::f1},
+    {"F2", NamedKey::f2},
+    {"F3", NamedKey::f3},
+    {"F4", NamedKey::f4},
+    {"F5", NamedKey::f5},
+    {"F6", NamedKey::f6},
+    {"F7", NamedKey::f7},
+    {"F8", NamedKey::f8},
+    {"F9", NamedKey::f9},
+    {"F10", NamedKey::f10},
 };
 
 struct CodeName {
@@ -35,9 +50,9 @@ struct CodeName {
 
 // KeyboardEvent.code of the punctuation keys; letters and digits are "KeyA" and "Digit1".
 constexpr CodeName kPunctuation[] = {
-    {"Minus", '-'},     {"Equal", '='},     {"BracketLeft", '['}, {"BracketRight", ']'},
+    {"Minus", '-'},      {"Equal", '='},     {"BracketLeft", '['}, {"BracketRight", ']'},
     {"Backslash", '\\'}, {"Semicolon", ';'}, {"Quote", '\''},      {"Backquote", '`'},
-    {"Comma", ','},     {"Period", '.'},    {"Slash", '/'},       {"Space", ' '},
+    {"Comma", ','},      {"Period", '.'},    {"Slash", '/'},       {"Space", ' '},
 };
 
 // The unshifted character of the US key at `code`, or 0.
@@ -74,8 +89,8 @@ std::uint16_t browser_key_word(std::string_view key, std::string_view code, Modi
         if (place == 0 && printable_ascii(key)) place = key[0];
         // AltGr arrives as Ctrl+Alt on some systems: a character that is not the key's own was
         // typed, not chorded.
-        const bool alt_gr = mods.ctrl && mods.alt && letter == 0 && printable_ascii(key) &&
-                            key[0] != place;
+        const bool alt_gr =
+            mods.ctrl && mods.alt && letter == 0 && printable_ascii(key) && key[0] != place;
         if (!alt_gr) return place != 0 ? bios_key_word(HostKey{place}, mods) : 0;
     }
     return printable_ascii(key) ? bios_key_word_for_char(key[0]) : 0;

@@ -16,9 +16,10 @@ namespace {
 
 constexpr int kFrameWidth = EgaAdapter::kWidth;
 constexpr int kFrameHeight = EgaAdapter::kVisibleLines;
-// A poll that finds nothing new yields until the next input event, but no longer than this; any
-// event ends the wait at once, so the wait costs no latency.
-constexpr int kIdleWaitMs = 50;
+// A poll that finds nothing new yields until the next input event, but no longer than this. Any
+// event ends the wait at once, so its length costs no latency; each timed-out wait costs the
+// renderer about half a millisecond, so it is longer than the window host's.
+constexpr int kIdleWaitMs = 250;
 
 // The frame in the byte order of the canvas's image data (red, green, blue, alpha).
 std::array<std::uint32_t, kFrameWidth * kFrameHeight> frame_pixels;
@@ -30,19 +31,21 @@ std::uint32_t image_data_order(Rgb32 argb) {
 
 // The page: <canvas id="screen"> of 640x350 and <canvas id="pointer"> of the arrow's size, placed
 // over it by percentages of the frame. Nothing in these bodies may be a // comment: the macro
-// makes each body one line.
+// makes each body one line. They are JavaScript, which clang-format would take for C++.
+// clang-format off
 EM_JS(void, page_open, (const std::uint32_t* arrow, int width, int height), {
     const screen = document.getElementById('screen');
     const pointer = document.getElementById('pointer');
     Module.veldranPage = {
-        screen : screen,
-        context : screen.getContext('2d', {alpha : false}),
-        pointer : pointer,
-        firstFrame : true,
-        wake : null
+        screen: screen,
+        context: screen.getContext('2d', {alpha: false}),
+        pointer: pointer,
+        firstFrame: true,
+        wake: null,
     };
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, arrow, width * height * 4);
-    pointer.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+    pointer.getContext('2d').putImageData(
+        new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
     screen.focus();
 });
 
@@ -102,6 +105,8 @@ EM_JS(void, page_wake, (), {
     if (page.wake) page.wake();
 });
 
+// clang-format on
+
 EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* e, void* host) {
     if (e->metaKey) return EM_FALSE;
     const Modifiers mods{.shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0, .alt = e->altKey != 0};
@@ -123,8 +128,10 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* host) {
     if (type == EMSCRIPTEN_EVENT_MOUSEUP) held_buttons &= ~button_bit(e->button);
     // Off the canvas the pointer counts only while a button that went down on it is held.
     const int point = page_frame_point(e->clientX, e->clientY, held_buttons != 0 ? 1 : 0);
-    if (point >= 0) static_cast<WebHost*>(host)->pointer(point & 0xFFFF, point >> 16, held_buttons);
-    else if (type == EMSCRIPTEN_EVENT_MOUSEUP) static_cast<WebHost*>(host)->pointer(-1, -1, 0);
+    if (point >= 0)
+        static_cast<WebHost*>(host)->pointer(point & 0xFFFF, point >> 16, held_buttons);
+    else if (type == EMSCRIPTEN_EVENT_MOUSEUP)
+        static_cast<WebHost*>(host)->pointer(-1, -1, 0);
     return EM_FALSE;
 }
 

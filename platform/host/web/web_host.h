@@ -4,7 +4,7 @@
 // overlay while the driver shows the pointer. Only damaged lines are drawn, and only when the
 // program is about to wait. The program's blocking loops run under Asyncify: a poll never waits
 // while a key is queued in the keyboard buffer; otherwise, unless a mouse poll has pointer news
-// to report, it yields to the browser until the next input event or a few milliseconds pass, so
+// to report, it yields to the browser until the next input event (a quarter second at most), so
 // the page stays alive and an idle page costs almost nothing. Emscripten builds only.
 #pragma once
 
