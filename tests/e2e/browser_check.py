@@ -21,6 +21,9 @@ SPIRIT_SQUARE = (100, 120)  # a square of the tablet picture
 STEPS = [
     (None, None, "splash"),
     ("key Enter", lambda page: page.keys(Keys.ENTER), "main"),
+    # Keys the browser would otherwise keep for itself.
+    ("key Tab\nkey F1\nkey Backspace", lambda page: page.keys(Keys.TAB, Keys.F1, Keys.BACKSPACE),
+     "main_keys"),
     ("key alt+e\nkey s", lambda page: page.keys((Keys.ALT, "e"), "s"), "choice"),
     ("click %d %d" % WATER_BUTTON, lambda page: page.click(*WATER_BUTTON), "tablet"),
     ("click %d %d" % SPIRIT_SQUARE, lambda page: page.click(*SPIRIT_SQUARE), "square"),
@@ -45,8 +48,16 @@ def headless_frames(run_dir, headless, work):
             for _, _, name in STEPS}
 
 
+# Records each key-down as it leaves the page, and whether the program took it from the browser.
+RECORD_KEYS = """
+window.keysSeen = [];
+document.addEventListener('keydown', (e) => window.keysSeen.push([e.key, e.defaultPrevented]));
+"""
+
+
 def journey(driver, url, frames):
     page = browser_page.Page(driver, url)
+    page.script(RECORD_KEYS)
     page.wait_for_frame(frames["splash"], "splash")
     if page.script("return document.activeElement.id") != "screen":
         raise AssertionError("the canvas does not have the keyboard focus")
@@ -55,9 +66,14 @@ def journey(driver, url, frames):
     for _, act, name in STEPS[1:]:
         act(page)
         page.wait_for_frame(frames[name], name)
+        if page.script("return document.activeElement.id") != "screen":
+            raise AssertionError("%s: the canvas lost the keyboard focus" % name)
     page.keys((Keys.ALT, "e"), "e")
     page.wait_for("return document.getElementById('status').textContent === 'veldran has ended.'",
                   "after Alt+E, E #status does not say that veldran has ended")
+    keys = [(key, taken) for key, taken in page.script("return window.keysSeen") if key != "Alt"]
+    if keys != [(key, True) for key in ("Enter", "Tab", "F1", "Backspace", "e", "s", "e", "e")]:
+        raise AssertionError("the program did not take every key from the browser: %s" % keys)
     errors = page.console_errors()
     if errors:
         raise AssertionError("console errors: %s" % errors)
