@@ -67,26 +67,59 @@ def open_browser(width=1400, height=1200):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+def _unfilter(raw, height, stride, bpp):
+    """The scanlines of a non-interlaced PNG with their filters undone."""
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = row[i - bpp] if i >= bpp else 0
+            up = previous[i]
+            corner = previous[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 0xFF
+            elif kind == 2:
+                row[i] = (row[i] + up) & 0xFF
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append(bytes(row))
+        previous = row
+    return rows
+
+
 def read_png_rgb(path):
-    """The pixels of an 8-bit RGB PNG without filters, as the headless driver writes them."""
+    """The pixels of an 8-bit RGB or an indexed PNG (as the headless driver writes its shots),
+    as RGB bytes, line 0 first."""
     with open(path, "rb") as f:
         data = f.read()
     assert data[:8] == b"\x89PNG\r\n\x1a\n", path
-    pos, idat, width, height = 8, b"", 0, 0
+    pos, idat, palette = 8, b"", b""
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert (depth, colour) == (8, 2), path
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert interlace == 0 and (colour, depth) in ((2, 8), (3, 1), (3, 2), (3, 4), (3, 8)), path
+        elif kind == b"PLTE":
+            palette = body
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
     raw = zlib.decompress(idat)
-    stride = width * 3 + 1
-    rows = [raw[y * stride:(y + 1) * stride] for y in range(height)]
-    assert all(row[0] == 0 for row in rows), path + ": filtered rows"
-    return b"".join(row[1:] for row in rows)
+    if colour == 2:
+        return b"".join(_unfilter(raw, height, width * 3, 3))
+    out = bytearray()
+    per_byte = 8 // depth
+    for row in _unfilter(raw, height, (width * depth + 7) // 8, 1):
+        for x in range(width):
+            index = (row[x // per_byte] >> (8 - depth * (x % per_byte + 1))) & ((1 << depth) - 1)
+            out += palette[index * 3:index * 3 + 3]
+    return bytes(out)
 
 
 def differing_pixels(a, b):
