@@ -2,22 +2,11 @@
 
 namespace platform::sdl {
 
-namespace {
-
-// 'X' outline, '.' fill, ' ' transparent.
-constexpr const char* kArrow[kPointerHeight] = {
-    "X          ", "XX         ", "X.X        ", "X..X       ", "X...X      ", "X....X     ",
-    "X.....X    ", "X......X   ", "X.......X  ", "X........X ", "X.....XXXXX", "X..X..X    ",
-    "X.X X..X   ", "XX  X..X   ", "X    X..X  ", "     XXX   ",
-};
-
-}  // namespace
-
 SDL_Texture* make_pointer_texture(SDL_Renderer* renderer) {
     Uint32 pixels[kPointerWidth * kPointerHeight];
     for (int y = 0; y < kPointerHeight; ++y) {
         for (int x = 0; x < kPointerWidth; ++x) {
-            const char c = kArrow[y][x];
+            const char c = kPointerArrow[y][x];
             pixels[y * kPointerWidth + x] = c == 'X' ? 0xFF000000u : c == '.' ? 0xFFFFFFFFu : 0;
         }
     }

@@ -1,13 +1,11 @@
-// The mouse pointer the window host draws over the frame: the driver's standard arrow, black
-// outline and white fill, with its hot spot at the tip.
+// The mouse pointer as a texture the window host draws over the frame.
 #pragma once
 
 #include <SDL.h>
 
-namespace platform::sdl {
+#include "platform/host/pointer_arrow.h"
 
-constexpr int kPointerWidth = 11;
-constexpr int kPointerHeight = 16;
+namespace platform::sdl {
 
 SDL_Texture* make_pointer_texture(SDL_Renderer* renderer);
 

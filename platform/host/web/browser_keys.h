@@ -1,0 +1,21 @@
+// Browser key events to BIOS key words, through the same key map as the window host and the
+// headless driver, so that all three give the programs the same word for every key. Used by the
+// web host; built natively as well, where its tests run.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/host/key_map.h"
+
+namespace platform::web {
+
+// The word for a key-down event, given its KeyboardEvent.key (the character typed or the key's
+// name), KeyboardEvent.code (the key's place on a US keyboard: "KeyA", "Digit1", "Slash") and the
+// modifiers held. A typed character gives the word of the US key that types it, whatever the
+// layout; a chord with Ctrl or Alt takes the letter printed on the key, and for other keys the
+// key's place. 0 when the PC gives no word (a modifier alone, a key the PC does not have, a
+// character outside ASCII), so that the browser may keep the key for itself.
+std::uint16_t browser_key_word(std::string_view key, std::string_view code, Modifiers mods);
+
+}  // namespace platform::web

@@ -1,0 +1,226 @@
+#include "platform/host/web/web_host.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/ega_frame.h"
+#include "platform/host/pointer_arrow.h"
+#include "platform/host/web/browser_keys.h"
+
+namespace platform::web {
+
+namespace {
+
+constexpr int kFrameWidth = EgaAdapter::kWidth;
+constexpr int kFrameHeight = EgaAdapter::kVisibleLines;
+// A poll that finds nothing new yields until the next input event, but no longer than this. Any
+// event ends the wait at once, so its length costs no latency; each timed-out wait costs the
+// renderer about half a millisecond, so it is longer than the window host's.
+constexpr int kIdleWaitMs = 250;
+
+// The frame in the byte order of the canvas's image data (red, green, blue, alpha).
+std::array<std::uint32_t, kFrameWidth * kFrameHeight> frame_pixels;
+
+// The ega_frame layout 0xAARRGGBB, stored little-endian, puts blue first; image data wants red.
+std::uint32_t image_data_order(Rgb32 argb) {
+    return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+}
+
+// The page: <canvas id="screen"> of 640x350 and <canvas id="pointer"> of the arrow's size, placed
+// over it by percentages of the frame. Nothing in these bodies may be a // comment: the macro
+// makes each body one line. They are JavaScript, which clang-format would take for C++.
+// clang-format off
+EM_JS(void, page_open, (const std::uint32_t* arrow, int width, int height), {
+    const screen = document.getElementById('screen');
+    const pointer = document.getElementById('pointer');
+    Module.veldranPage = {
+        screen: screen,
+        context: screen.getContext('2d', {alpha: false}),
+        pointer: pointer,
+        firstFrame: true,
+        wake: null,
+    };
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, arrow, width * height * 4);
+    pointer.getContext('2d').putImageData(
+        new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+    screen.focus();
+});
+
+EM_JS(void, page_draw, (const std::uint32_t* pixels, int first_line, int lines), {
+    const page = Module.veldranPage;
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 4 * lines);
+    page.context.putImageData(new ImageData(bytes, 640, lines), 0, first_line);
+    if (page.firstFrame) {
+        page.firstFrame = false;
+        performance.mark('veldran-first-frame');
+    }
+});
+
+EM_JS(void, page_pointer, (int shown, int x, int y), {
+    const style = Module.veldranPage.pointer.style;
+    style.left = (x * 100 / 640) + '%';
+    style.top = (y * 100 / 350) + '%';
+    style.visibility = shown ? 'visible' : 'hidden';
+});
+
+EM_JS(void, page_border, (int rgb), {
+    document.body.style.backgroundColor = '#' + (rgb | 0x1000000).toString(16).slice(1);
+});
+
+EM_JS(void, page_screen_off, (), {
+    const page = Module.veldranPage;
+    page.screen.style.visibility = 'hidden';
+    page.pointer.style.visibility = 'hidden';
+});
+
+// The frame pixel under a point of the viewport, packed as y * 65536 + x; -1 when the point is
+// off the canvas and `clamp` is 0, else the nearest pixel of the frame.
+EM_JS(int, page_frame_point, (int client_x, int client_y, int clamp), {
+    const r = Module.veldranPage.screen.getBoundingClientRect();
+    if (r.width <= 0 || r.height <= 0) return -1;
+    const x = Math.floor((client_x - r.left) * 640 / r.width);
+    const y = Math.floor((client_y - r.top) * 350 / r.height);
+    if (!clamp && (x < 0 || y < 0 || x >= 640 || y >= 350)) return -1;
+    return Math.min(Math.max(y, 0), 349) * 65536 + Math.min(Math.max(x, 0), 639);
+});
+
+EM_ASYNC_JS(void, page_wait_for_input, (int timeout_ms), {
+    await new Promise((resolve) => {
+        const page = Module.veldranPage;
+        const finish = () => {
+            clearTimeout(timer);
+            page.wake = null;
+            resolve();
+        };
+        const timer = setTimeout(finish, timeout_ms);
+        page.wake = finish;
+    });
+});
+
+EM_JS(void, page_wake, (), {
+    const page = Module.veldranPage;
+    if (page.wake) page.wake();
+});
+
+// clang-format on
+
+EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* e, void* host) {
+    if (e->metaKey) return EM_FALSE;
+    const Modifiers mods{.shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0, .alt = e->altKey != 0};
+    const std::uint16_t word = browser_key_word(e->key, e->code, mods);
+    if (word == 0) return EM_FALSE;
+    static_cast<WebHost*>(host)->key_down(word);
+    return EM_TRUE;  // the program's key, not the browser's shortcut
+}
+
+// Buttons as the program saw them pressed over the canvas; a release anywhere ends a press.
+std::uint16_t held_buttons = 0;
+
+std::uint16_t button_bit(unsigned short button) {
+    return button == 0 ? MouseDriver::kLeftButton : button == 2 ? MouseDriver::kRightButton : 0;
+}
+
+EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* host) {
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) held_buttons |= button_bit(e->button);
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP) held_buttons &= ~button_bit(e->button);
+    // Off the canvas the pointer counts only while a button that went down on it is held.
+    const int point = page_frame_point(e->clientX, e->clientY, held_buttons != 0 ? 1 : 0);
+    if (point >= 0)
+        static_cast<WebHost*>(host)->pointer(point & 0xFFFF, point >> 16, held_buttons);
+    else if (type == EMSCRIPTEN_EVENT_MOUSEUP)
+        static_cast<WebHost*>(host)->pointer(-1, -1, 0);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+WebHost::WebHost(Pc& pc) : pc_(pc) {
+    std::array<std::uint32_t, kPointerWidth * kPointerHeight> arrow{};
+    for (int y = 0; y < kPointerHeight; ++y) {
+        for (int x = 0; x < kPointerWidth; ++x) {
+            const char c = kPointerArrow[y][x];
+            arrow[y * kPointerWidth + x] = c == 'X' ? 0xFF000000u : c == '.' ? 0xFFFFFFFFu : 0;
+        }
+    }
+    page_open(arrow.data(), kPointerWidth, kPointerHeight);
+    emscripten_set_keydown_callback("#screen", this, EM_TRUE, on_key_down);
+    emscripten_set_mousedown_callback("#screen", this, EM_TRUE, on_mouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
+    pc_.ega().mark_all_damaged();
+}
+
+WebHost::~WebHost() {
+    emscripten_set_keydown_callback("#screen", nullptr, EM_TRUE, nullptr);
+    emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, nullptr);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
+}
+
+void WebHost::key_down(std::uint16_t key_word) {
+    // A full buffer drops the key, as the PC does (it would beep).
+    pc_.keyboard().push(key_word);
+    page_wake();
+}
+
+void WebHost::pointer(int frame_x, int frame_y, std::uint16_t buttons) {
+    auto& mouse = pc_.mouse_driver();
+    if (frame_x >= 0) mouse.host_move(frame_x, frame_y);
+    mouse.host_buttons(buttons);
+    pointer_news_ = true;
+    page_wake();
+}
+
+void WebHost::poll(Poll kind) {
+    if (pc_.keyboard().queued() > 0) return;
+    if (kind == Poll::mouse && pointer_news_) {
+        pointer_news_ = false;
+        return;
+    }
+    present();
+    page_wait_for_input(kIdleWaitMs);
+    // The state this mouse poll reports already holds whatever woke it.
+    if (kind == Poll::mouse) pointer_news_ = false;
+}
+
+void WebHost::present() {
+    if (!screen_on_) return;
+    auto& ega = pc_.ega();
+    if (ega.damaged()) {
+        const auto damage = ega.take_damage();
+        int first = -1, last = -1;
+        for (int line = 0; line < kFrameHeight; ++line) {
+            if (damage.palette || damage.lines[line]) {
+                if (first < 0) first = line;
+                last = line;
+            }
+        }
+        if (first >= 0) {
+            convert_frame_lines(ega, frame_pixels.data(), first, last);
+            std::uint32_t* lines = frame_pixels.data() + first * kFrameWidth;
+            std::transform(lines, lines + (last - first + 1) * kFrameWidth, lines,
+                           image_data_order);
+            page_draw(lines, first, last - first + 1);
+        }
+    }
+    const int border = static_cast<int>(ega_colour(ega.border()) & 0xFFFFFFu);
+    if (border != border_) {
+        page_border(border);
+        border_ = border;
+    }
+    auto& mouse = pc_.mouse_driver();
+    if (mouse.take_pointer_change()) page_pointer(mouse.pointer_shown(), mouse.x(), mouse.y());
+}
+
+void WebHost::video_mode_changed(std::uint8_t mode) {
+    // Leaving the graphics mode at exit takes the screen off the page, as it closes the window.
+    if (mode == VideoBios::kModeText80x25 && screen_on_) {
+        screen_on_ = false;
+        page_screen_off();
+    }
+}
+
+}  // namespace platform::web

@@ -1,0 +1,197 @@
+"""veldran's web page in headless Chromium: serves a built page folder on a loopback port, opens
+it through chromedriver and reads the canvas back. Shared by the browser check and the page
+benchmark. Needs Debian's chromium, chromium-driver and python3-selenium (run with
+/usr/bin/python3)."""
+
+import base64
+import functools
+import http.server
+import os
+import struct
+import threading
+import time
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+
+WIDTH, HEIGHT = 640, 350
+
+# The canvas's pixels as base64 RGB, line 0 first.
+_READ_CANVAS = """
+const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 350).data;
+const rgb = new Uint8Array(640 * 350 * 3);
+for (let i = 0, j = 0; i < data.length; i += 4, j += 3) {
+  rgb[j] = data[i]; rgb[j + 1] = data[i + 1]; rgb[j + 2] = data[i + 2];
+}
+let text = '';
+for (let i = 0; i < rgb.length; i += 8192) text += String.fromCharCode.apply(null, rgb.subarray(i, i + 8192));
+return btoa(text);
+"""
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """A static file server for `folder` on 127.0.0.1 at a free port, in a thread of its own."""
+
+    def __init__(self, folder):
+        handler = functools.partial(_QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def open_browser(width=1400, height=1200):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    options.add_argument("--headless=new")
+    options.add_argument("--window-size=%d,%d" % (width, height))
+    # Chromium's sandbox cannot start as root; as any other user it stays on.
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def _unfilter(raw, height, stride, bpp):
+    """The scanlines of a non-interlaced PNG with their filters undone."""
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = row[i - bpp] if i >= bpp else 0
+            up = previous[i]
+            corner = previous[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 0xFF
+            elif kind == 2:
+                row[i] = (row[i] + up) & 0xFF
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append(bytes(row))
+        previous = row
+    return rows
+
+
+def read_png_rgb(path):
+    """The pixels of an 8-bit RGB or an indexed PNG (as the headless driver writes its shots),
+    as RGB bytes, line 0 first."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    pos, idat, palette = 8, b"", b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert interlace == 0 and (colour, depth) in ((2, 8), (3, 1), (3, 2), (3, 4), (3, 8)), path
+        elif kind == b"PLTE":
+            palette = body
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    if colour == 2:
+        return b"".join(_unfilter(raw, height, width * 3, 3))
+    out = bytearray()
+    per_byte = 8 // depth
+    for row in _unfilter(raw, height, (width * depth + 7) // 8, 1):
+        for x in range(width):
+            index = (row[x // per_byte] >> (8 - depth * (x % per_byte + 1))) & ((1 << depth) - 1)
+            out += palette[index * 3:index * 3 + 3]
+    return bytes(out)
+
+
+def differing_pixels(a, b):
+    return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i:i + 3] != b[i:i + 3])
+
+
+class Page:
+    """The page open in a browser: input as a person gives it, the canvas as it shows."""
+
+    def __init__(self, driver, url):
+        self.driver = driver
+        driver.get(url)
+
+    def script(self, code, *args):
+        return self.driver.execute_script(code, *args)
+
+    def canvas(self):
+        return base64.b64decode(self.script(_READ_CANVAS))
+
+    def wait_for_frame(self, expected, what, timeout_s=20):
+        """Waits until the canvas shows `expected` (RGB bytes); raises with the difference."""
+        deadline = time.monotonic() + timeout_s
+        while True:
+            shown = self.canvas()
+            if shown == expected:
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError("%s: the canvas differs from the headless frame in %d pixels"
+                                     % (what, differing_pixels(shown, expected)))
+            time.sleep(0.05)
+
+    def wait_for(self, code, what, timeout_s=20):
+        deadline = time.monotonic() + timeout_s
+        while not self.script(code):
+            if time.monotonic() > deadline:
+                raise AssertionError(what)
+            time.sleep(0.05)
+
+    def keys(self, *steps):
+        """Each step a key or (modifier, key), pressed in turn on the focused element."""
+        chain = ActionChains(self.driver)
+        for step in steps:
+            if isinstance(step, tuple):
+                chain.key_down(step[0]).send_keys(step[1]).key_up(step[0])
+            else:
+                chain.send_keys(step)
+        chain.perform()
+
+    def viewport_point(self, x, y):
+        """A whole viewport point that the page maps onto frame pixel (x, y)."""
+        r = self.script("const r = document.getElementById('screen').getBoundingClientRect();"
+                        "return [r.left, r.top, r.width, r.height];")
+        left, top, width, height = r
+        # The middle of the pixel, nudged to a whole point that still lands on it.
+        for dx in (0, 1, -1):
+            for dy in (0, 1, -1):
+                vx = int(left + (x + 0.5) * width / WIDTH) + dx
+                vy = int(top + (y + 0.5) * height / HEIGHT) + dy
+                if (int((vx - left) * WIDTH // width) == x and
+                        int((vy - top) * HEIGHT // height) == y):
+                    return vx, vy
+        raise AssertionError("no viewport point maps onto pixel %d,%d" % (x, y))
+
+    def click(self, x, y):
+        """A left click on frame pixel (x, y): move, press, release."""
+        vx, vy = self.viewport_point(x, y)
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(vx, vy)
+        actions.pointer_action.pointer_down()
+        actions.pointer_action.pointer_up()
+        actions.perform()
+
+    def console_errors(self):
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["level"] == "SEVERE"]
