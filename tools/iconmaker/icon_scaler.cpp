@@ -41,8 +41,7 @@ std::vector<std::uint32_t> scale_to_icon(const platform::Rgb32* frame, PixelRect
     const int lines = rect.bottom - rect.top + 1;
     const double shown_height = lines * kLineHeight;
     const double scale = size / std::max<double>(width, shown_height);
-    const auto columns =
-        overlaps(rect.left, width, scale, (size - width * scale) / 2, size);
+    const auto columns = overlaps(rect.left, width, scale, (size - width * scale) / 2, size);
     const double line_step = scale * kLineHeight;
     const auto rows = overlaps(rect.top, lines, line_step, (size - lines * line_step) / 2, size);
 
