@@ -6,6 +6,7 @@ scratch root with dpkg -x:
   lintian     lintian reports no error and no warning
   desktop     desktop-file-validate accepts the desktop entry; its program and icon are there
   manuals     mandoc -T lint finds nothing above a style message; the paths named exist
+  examples    the examples of the manual pages do what the pages say
   icons       every icon is a square RGBA PNG of its size, cut from the splash picture's frame
   journey     the headless driver's main-screen and dictionary journeys, run from that root,
               from another current directory
@@ -202,6 +203,54 @@ def check_journey(deb, source, scratch):
         if not os.path.exists(path) or open(path).read() != expected:
             fail(f"veldran-headless {' '.join(args)}: {path} is not the screen "
                  f"{journey}.{shot}.txt")
+
+
+def literal_after(page_text, words):
+    """The lines of the first indented example after `words` in a shown manual page."""
+    indent = " " * 11  # the text's own 5 columns and the example's 6
+    lines = page_text.split(words, 1)[1].split("\n")
+    start = next(i for i, line in enumerate(lines) if line.startswith(indent))
+    block = []
+    for line in lines[start:]:
+        if line.strip() and not line.startswith(indent):
+            break
+        block.append(line[len(indent):])
+    while block and not block[-1].strip():
+        block.pop()
+    return block
+
+
+def check_examples(deb, _, scratch):
+    root = unpack(deb, scratch)
+    man_dir = in_root(root, "/usr/share/man/man1")
+    elsewhere = os.path.join(scratch, "elsewhere")
+    os.makedirs(elsewhere)
+
+    script = literal_after(shown_page(os.path.join(man_dir, "veldran.1.gz")),
+                           "chooses the FIRE tablet and selects a spirit")
+    open(os.path.join(elsewhere, "example.script"), "w").write("\n".join(script) + "\n")
+    result = run([in_root(root, "/usr/bin/veldran-headless"), "example.script"], cwd=elsewhere,
+                 timeout=60)
+    screen = os.path.join(elsewhere, "fire.txt")
+    shown = open(screen).read() if os.path.exists(screen) else ""
+    if result.returncode != 124 or "TABLET SELECTED: FIRE" not in shown or \
+            not re.search(r"Number of Spirit: +\d+", shown):
+        fail(f"veldran(1)'s example script: exit status {result.returncode}, {result.stderr}; "
+             f"it shows {shown[:2000]}")
+
+    # dictsearch(1) shows a caller's screen; its result lines are what dictsearch prints.
+    example = literal_after(shown_page(os.path.join(man_dir, "dictsearch.1.gz")),
+                            "as a caller at")
+    typed = [line.split(": ", 1)[1] for line in example if line.startswith(("input", "enter"))]
+    keys = "w" + typed[0] + "\n n" + typed[1] + "\ne"
+    output = subprocess.run([in_root(root, "/usr/bin/dictsearch")], input=keys.encode(),
+                            capture_output=True, cwd=elsewhere, timeout=30).stdout
+    # The page shows TABs as the terminal places them; compare the words and the gaps between.
+    printed = re.sub(r"\s+", " ", output.decode("latin-1"))
+    number_line = example.index(next(line for line in example if line.startswith("enter"))) + 1
+    for line in [line for line in example if line.startswith("string:")] + example[number_line:]:
+        if re.sub(r"\s+", " ", line) not in printed:
+            fail(f"dictsearch(1) shows {line!r}, which dictsearch does not print")
 
 
 def dictsearch_session(source, root, caller):
