@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: veldran refuses to start without a display; with one, a journey
 # through a tablet, its spellings and a word shows the same frames as a headless run of the same
-# steps and ends with status 0 through "Exit program"; SIGTERM ends it with status 0 too.
+# steps and ends with status 0 through "Exit program"; SIGTERM ends it with status 0 too, and the
+# display going away with status 1.
 # Usage: window_check.sh VELDRAN VELDRAN_HEADLESS RUN_DIR   (KEEP_WORK=DIR keeps the frames compared)
 set -euo pipefail
 veldran=$1 headless=$2 run_dir=$3
@@ -116,4 +117,15 @@ wait "$app"
 status=$?
 set -e
 [ "$status" -eq 0 ] || { echo "veldran ended with $status after a quit"; exit 1; }
+
+# The display going away ends the program at once with status 1; it does not wait on the dead
+# connection.
+start_window
+kill -TERM "${pids[0]}"
+set +e
+timeout 10 tail --pid="$app" -f /dev/null
+wait "$app"
+status=$?
+set -e
+[ "$status" -eq 1 ] || { echo "veldran ended with $status when the display went away"; exit 1; }
 echo "window check passed"

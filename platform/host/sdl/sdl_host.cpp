@@ -1,6 +1,8 @@
 #include "platform/host/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -139,6 +141,19 @@ struct SdlHost::Impl {
     }
 };
 
+namespace {
+
+// A display that goes away (the X server ends or the connection breaks) leaves nothing to draw
+// on and nothing to clean up: SDL's teardown would wait on the dead connection for ever. The
+// program ends at once instead, with status 1.
+int display_lost(Display*) {
+    static constexpr char kMessage[] = "veldran: the connection to the display was lost\n";
+    (void)!write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    _exit(1);
+}
+
+}  // namespace
+
 std::unique_ptr<SdlHost> SdlHost::open(Pc& pc, std::string& error) {
     // Video and events only: with the joystick or sensor subsystems up, SDL polls every
     // millisecond and the program would not idle.
@@ -153,6 +168,7 @@ std::unique_ptr<SdlHost> SdlHost::open(Pc& pc, std::string& error) {
         SDL_Quit();
         return nullptr;
     }
+    if (std::strcmp(driver, "x11") == 0) XSetIOErrorHandler(display_lost);
     auto impl = std::make_unique<Impl>(pc);
     impl->window = SDL_CreateWindow("veldran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960,
                                     720, SDL_WINDOW_RESIZABLE);
