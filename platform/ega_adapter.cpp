@@ -2,12 +2,17 @@
 // a fault in the caller and stops the program at once rather than drawing something half-right.
 #include "platform/ega_adapter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
 namespace {
+
+constexpr std::size_t kVisibleBytes =
+    EgaAdapter::kVisibleLines * static_cast<std::size_t>(EgaAdapter::kBytesPerLine);
 
 [[noreturn]] void unsupported(const char* what, unsigned value) {
     std::fprintf(stderr, "EGA: %s %#x is not emulated\n", what, value);
@@ -67,32 +72,101 @@ std::uint8_t EgaAdapter::read(std::uint16_t offset) {
     return latches_[gc_[kGcReadMapSelect] & 0x03];
 }
 
-void EgaAdapter::write_through_latches(std::uint16_t offset, std::uint8_t value) {
+std::uint8_t EgaAdapter::latched_result(int p, std::uint8_t rotated) const {
     // Data rotate register: bits 0-2 rotate count, bits 3-4 function (replace, AND, OR, XOR).
+    std::uint8_t data = rotated;
+    if (gc_[kGcEnableSetReset] & (1u << p)) data = (gc_[kGcSetReset] & (1u << p)) ? 0xFF : 0x00;
+    const std::uint8_t latch = latches_[p];
+    switch ((gc_[kGcDataRotate] >> 3) & 0x03) {
+        case 1:
+            data &= latch;
+            break;
+        case 2:
+            data |= latch;
+            break;
+        case 3:
+            data ^= latch;
+            break;
+        default:
+            break;
+    }
+    return static_cast<std::uint8_t>((data & bit_mask_) |
+                                     (latch & static_cast<std::uint8_t>(~bit_mask_)));
+}
+
+void EgaAdapter::write_through_latches(std::uint16_t offset, std::uint8_t value) {
     const std::uint8_t rotated = rotate_right(value, gc_[kGcDataRotate]);
-    const unsigned function = (gc_[kGcDataRotate] >> 3) & 0x03;
     for (int p = 0; p < kPlaneCount; ++p) {
-        if ((map_mask_ & (1u << p)) == 0) continue;
-        std::uint8_t data = rotated;
-        if (gc_[kGcEnableSetReset] & (1u << p)) data = (gc_[kGcSetReset] & (1u << p)) ? 0xFF : 0x00;
-        const std::uint8_t latch = latches_[p];
-        switch (function) {
-            case 1:
-                data &= latch;
-                break;
-            case 2:
-                data |= latch;
-                break;
-            case 3:
-                data ^= latch;
-                break;
-            default:
-                break;
-        }
-        planes_[p][offset] = static_cast<std::uint8_t>(
-            (data & bit_mask_) | (latch & static_cast<std::uint8_t>(~bit_mask_)));
+        if (map_mask_ & (1u << p)) planes_[p][offset] = latched_result(p, rotated);
     }
     mark_line(offset);
+}
+
+void EgaAdapter::mark_span(std::uint16_t offset, std::size_t count) {
+    const std::size_t start = offset;
+    const std::size_t end = start + count;                  // at most 2 * kPlaneBytes
+    auto mark = [this](std::size_t from, std::size_t to) {  // [from, to) within the plane
+        if (from >= to || from >= kVisibleBytes) return;
+        to = std::min(to, kVisibleBytes);
+        for (std::size_t line = from / kBytesPerLine; line <= (to - 1) / kBytesPerLine; ++line) {
+            damage_.lines[line] = true;
+        }
+        damage_.any = true;
+    };
+    mark(start, std::min<std::size_t>(end, kPlaneBytes));
+    if (end > kPlaneBytes) mark(0, end - kPlaneBytes);
+}
+
+// Writes never load the latches, so every byte of a run meets the same latches and each plane
+// takes one and the same byte all along the run.
+void EgaAdapter::fill(std::uint16_t offset, std::uint8_t value, std::size_t count) {
+    if (count == 0) return;
+    count = std::min<std::size_t>(count, kPlaneBytes);  // one pass already touches every offset
+    const std::uint8_t rotated = rotate_right(value, gc_[kGcDataRotate]);
+    const std::size_t first = std::min<std::size_t>(count, kPlaneBytes - offset);
+    for (int p = 0; p < kPlaneCount; ++p) {
+        if ((map_mask_ & (1u << p)) == 0) continue;
+        const std::uint8_t stored = plain_write_ ? value : latched_result(p, rotated);
+        std::memset(planes_[p].data() + offset, stored, first);
+        std::memset(planes_[p].data(), stored, count - first);
+    }
+    mark_span(offset, count);
+}
+
+void EgaAdapter::write_span(std::uint16_t offset, const std::uint8_t* data, std::size_t count) {
+    // Piece by piece up to the plane's end, so that a span longer than the plane leaves its last
+    // bytes, as the single writes do.
+    while (count > 0) {
+        const std::size_t piece = std::min<std::size_t>(count, kPlaneBytes - offset);
+        for (int p = 0; p < kPlaneCount; ++p) {
+            if ((map_mask_ & (1u << p)) == 0) continue;
+            std::uint8_t* to = planes_[p].data() + offset;
+            if (plain_write_) {
+                std::memcpy(to, data, piece);
+                continue;
+            }
+            const unsigned rotate = gc_[kGcDataRotate];
+            for (std::size_t i = 0; i < piece; ++i)
+                to[i] = latched_result(p, rotate_right(data[i], rotate));
+        }
+        mark_span(offset, piece);
+        offset = static_cast<std::uint16_t>(offset + piece);
+        data += piece;
+        count -= piece;
+    }
+}
+
+void EgaAdapter::read_span(std::uint16_t offset, std::uint8_t* out, std::size_t count) {
+    if (count == 0) return;
+    const std::uint8_t* from = planes_[gc_[kGcReadMapSelect] & 0x03].data();
+    while (count > 0) {
+        const std::size_t piece = std::min<std::size_t>(count, kPlaneBytes - offset);
+        std::memcpy(out, from + offset, piece);
+        offset = static_cast<std::uint16_t>(offset + piece);
+        out += piece;
+        count -= piece;
+    }
+    (void)read(static_cast<std::uint16_t>(offset - 1));  // the last read loads the latches
 }
 
 void EgaAdapter::set_palette_register(int index, std::uint8_t value) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -63,6 +64,19 @@ public:
         mark_line(offset);
     }
 
+    // String operations, the counterpart of the PC's string instructions on the memory window
+    // (a rep stosb into it, a rep movsb into it and out of it). Each has exactly the effect of
+    // the sequence of single-byte calls it replaces, offsets advancing and wrapping within the
+    // plane: the same planes, latches and damage, only in fewer steps.
+    //
+    // fill: write(offset + i, value) for every i below count.
+    void fill(std::uint16_t offset, std::uint8_t value, std::size_t count);
+    // write_span: write(offset + i, data[i]) for every i below count.
+    void write_span(std::uint16_t offset, const std::uint8_t* data, std::size_t count);
+    // read_span: out[i] = read(offset + i) for every i below count; the latches end up holding
+    // the last offset's bytes.
+    void read_span(std::uint16_t offset, std::uint8_t* out, std::size_t count);
+
     // Attribute controller: palette registers 0..15 (6-bit rgbRGB) and the overscan colour.
     void set_palette_register(int index, std::uint8_t value);
     void set_border(std::uint8_t value);
@@ -74,6 +88,7 @@ public:
     std::uint8_t map_mask() const { return map_mask_; }
     std::uint8_t bit_mask() const { return bit_mask_; }
     std::uint8_t graphics_register(std::uint8_t index) const { return gc_[index & 15]; }
+    std::uint8_t latch(int p) const { return latches_[p & 3]; }
 
     // Damage since the host last took it: which visible lines of page 0 changed, and whether the
     // palette changed (which repaints everything).
@@ -88,6 +103,10 @@ public:
 
 private:
     void write_through_latches(std::uint16_t offset, std::uint8_t value);
+    // What a write of `rotated` (the value after the data rotate) stores into plane p.
+    std::uint8_t latched_result(int p, std::uint8_t rotated) const;
+    // Damage for the offsets [offset, offset + count), count at most one plane.
+    void mark_span(std::uint16_t offset, std::size_t count);
     void mark_line(std::uint16_t offset) {
         if (offset < kVisibleLines * kBytesPerLine) {
             damage_.lines[offset / kBytesPerLine] = true;
