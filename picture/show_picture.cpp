@@ -1,9 +1,12 @@
-// Decodes a PIC file piece by piece through the caller's window and writes every expanded byte
-// straight into the enabled display plane: one byte stands for 8 pixels of one plane, so there is
-// no per-pixel work and no second pass.
+// Decodes a PIC file piece by piece through the caller's window and writes the expanded bytes
+// straight into the enabled display plane: a run through the adapter's string fill, a stretch of
+// literal bytes through its span copy. One byte stands for 8 pixels of one plane, so there is no
+// per-pixel work and no second pass.
 #include "picture/show_picture.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "picture/pic_format.h"
 #include "platform/dos_file.h"
@@ -19,21 +22,16 @@ constexpr std::uint16_t kPage1Start = 0x8000;
 // The first byte of a plane goes to this line, one below the last shown line 349.
 constexpr int kFirstLine = 350;
 
-// The file as a stream of bytes taken one at a time from the window, which is refilled with the
-// next piece once its last byte has been taken. A piece shorter than the window is the file's
-// end: once its bytes are taken the stream is exhausted, so no byte of an earlier piece is ever
-// taken twice.
+// The file as a stream of bytes taken from the window, one at a time or a stretch at once; the
+// window is refilled with the next piece once its last byte has been taken. A piece shorter than
+// the window is the file's end: once its bytes are taken the stream is exhausted, so no byte of
+// an earlier piece is ever taken twice.
 class PieceReader {
 public:
     PieceReader(int handle, char* window) : handle_(handle), window_(window) {}
 
     bool take(std::uint8_t& byte) {
-        if (next_ == filled_) {
-            if (filled_ < kPictureWindowBytes) return false;
-            filled_ = platform::dos_read(handle_, window_, kPictureWindowBytes);
-            next_ = 0;
-            if (filled_ == 0) return false;
-        }
+        if (next_ == filled_ && !refill()) return false;
         byte = static_cast<std::uint8_t>(window_[next_++]);
         return true;
     }
@@ -54,7 +52,23 @@ public:
         return true;
     }
 
+    // The bytes of the window not taken yet, refilled first when none are left; none at the
+    // stream's end. take_bytes(n) takes the first n of them.
+    std::size_t untaken(const std::uint8_t*& bytes) {
+        if (next_ == filled_ && !refill()) return 0;
+        bytes = reinterpret_cast<const std::uint8_t*>(window_) + next_;
+        return filled_ - next_;
+    }
+    void take_bytes(std::size_t count) { next_ += count; }
+
 private:
+    bool refill() {
+        if (filled_ < kPictureWindowBytes) return false;
+        filled_ = platform::dos_read(handle_, window_, kPictureWindowBytes);
+        next_ = 0;
+        return filled_ != 0;
+    }
+
     int handle_;
     char* window_;
     // Both at the window's end: the first take reads the first piece.
@@ -78,21 +92,75 @@ public:
         column_ = 0;
     }
 
-    void put(std::uint8_t value) {
-        if (enabled_) ega_.write(static_cast<std::uint16_t>(line_start_ + column_), value);
-        if (++column_ == kBytesPerLine) {
+    // `count` bytes of `value`, through the adapter's string fill. The whole lines of a run lie
+    // end to end in the plane (each line 80 bytes below the one before), so one fill covers them.
+    void put_run(std::uint8_t value, std::uint64_t count) {
+        if (column_ != 0) {
+            const auto piece = static_cast<int>(std::min<std::uint64_t>(count, line_left()));
+            if (enabled_) ega_.fill(at(), value, static_cast<std::size_t>(piece));
+            advance(piece);
+            count -= static_cast<std::uint64_t>(piece);
+        }
+        const std::uint64_t lines = count / kBytesPerLine;
+        if (lines > 0) {
+            const auto lowest =
+                static_cast<std::uint16_t>(line_start_ - (lines - 1) * kBytesPerLine);
+            if (enabled_) {
+                ega_.fill(lowest, value,
+                          static_cast<std::size_t>(std::min<std::uint64_t>(
+                              lines * kBytesPerLine, EgaAdapter::kPlaneBytes)));
+            }
+            line_start_ = static_cast<std::uint16_t>(lowest - kBytesPerLine);
+            count -= lines * kBytesPerLine;
+        }
+        if (count > 0) {
+            if (enabled_) ega_.fill(at(), value, static_cast<std::size_t>(count));
+            advance(static_cast<int>(count));
+        }
+    }
+
+    // `count` bytes copied in, a line's piece at a time.
+    void put_span(const std::uint8_t* bytes, std::size_t count) {
+        while (count > 0) {
+            const auto piece = static_cast<int>(std::min<std::size_t>(count, line_left()));
+            if (enabled_) ega_.write_span(at(), bytes, static_cast<std::size_t>(piece));
+            advance(piece);
+            bytes += piece;
+            count -= static_cast<std::size_t>(piece);
+        }
+    }
+
+private:
+    std::uint16_t at() const { return static_cast<std::uint16_t>(line_start_ + column_); }
+    int line_left() const { return kBytesPerLine - column_; }
+    void advance(int bytes) {
+        column_ += bytes;
+        if (column_ == kBytesPerLine) {
             column_ = 0;
             line_start_ = static_cast<std::uint16_t>(line_start_ - kBytesPerLine);
         }
     }
 
-private:
     EgaAdapter& ega_;
     std::uint16_t page_start_;
     std::uint16_t line_start_ = 0;
     int column_ = 0;
     bool enabled_ = false;
 };
+
+// How many of `bytes` (the first is not the marker) come before the next marker. Most stretches
+// are short, so the first bytes are looked at one by one before memchr takes the rest.
+std::size_t literal_stretch(const std::uint8_t* bytes, std::size_t count, std::uint8_t marker) {
+    constexpr std::size_t kByByte = 16;
+    const std::size_t near = std::min(count, kByByte);
+    std::size_t stretch = 1;
+    while (stretch < near && bytes[stretch] != marker) ++stretch;
+    if (stretch < near || stretch == count) return stretch;
+    const void* next = std::memchr(bytes + stretch, marker, count - stretch);
+    return next != nullptr
+               ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(next) - bytes)
+               : count;
+}
 
 enum class BlockEnd { complete, file_ended };
 
@@ -106,16 +174,30 @@ BlockEnd decode_block(PieceReader& in, PlaneWriter& out) {
         return BlockEnd::file_ended;
     }
     long packed_left = static_cast<long>(packed_length) - static_cast<long>(kBlockHeaderBytes);
+    // The block is complete at the byte that brings `written` to the unpacked length; a length
+    // of 0 is reached only when the 32-bit count wraps.
     std::uint32_t written = 0;
+    const auto left = [&] {
+        return std::uint64_t{static_cast<std::uint32_t>(unpacked_length - written - 1u)} + 1;
+    };
     for (;;) {
-        std::uint8_t byte = 0;
-        if (!in.take(byte)) return BlockEnd::file_ended;
-        --packed_left;
-        if (byte != marker) {
-            out.put(byte);
-            if (++written == unpacked_length) return BlockEnd::complete;
+        const std::uint8_t* bytes = nullptr;
+        const std::size_t untaken = in.untaken(bytes);
+        if (untaken == 0) return BlockEnd::file_ended;
+        if (bytes[0] != marker) {
+            std::size_t stretch = literal_stretch(bytes, untaken, marker);
+            const std::uint64_t until_complete = left();
+            const bool completes = stretch >= until_complete;
+            if (completes) stretch = static_cast<std::size_t>(until_complete);
+            out.put_span(bytes, stretch);
+            in.take_bytes(stretch);
+            packed_left -= static_cast<long>(stretch);
+            written += static_cast<std::uint32_t>(stretch);
+            if (completes) return BlockEnd::complete;
             continue;
         }
+        in.take_bytes(1);
+        --packed_left;
         std::uint8_t short_count = 0;
         if (!in.take(short_count)) return BlockEnd::file_ended;
         --packed_left;
@@ -131,10 +213,13 @@ BlockEnd decode_block(PieceReader& in, PlaneWriter& out) {
         --packed_left;
         // A 16-bit count of 0 still writes the value once.
         if (count == 0) count = 1;
-        for (; count > 0; --count) {
-            out.put(value);
-            if (++written == unpacked_length) return BlockEnd::complete;
+        const std::uint64_t until_complete = left();
+        if (count >= until_complete) {
+            out.put_run(value, until_complete);
+            return BlockEnd::complete;
         }
+        out.put_run(value, count);
+        written += count;
         if (packed_left < 0) return BlockEnd::complete;
     }
 }

@@ -11,9 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kVisibleBytes =
-    EgaAdapter::kVisibleLines * static_cast<std::size_t>(EgaAdapter::kBytesPerLine);
-
 [[noreturn]] void unsupported(const char* what, unsigned value) {
     std::fprintf(stderr, "EGA: %s %#x is not emulated\n", what, value);
     std::abort();
@@ -103,23 +100,14 @@ void EgaAdapter::write_through_latches(std::uint16_t offset, std::uint8_t value)
 }
 
 void EgaAdapter::mark_span(std::uint16_t offset, std::size_t count) {
-    const std::size_t start = offset;
-    const std::size_t end = start + count;                  // at most 2 * kPlaneBytes
-    auto mark = [this](std::size_t from, std::size_t to) {  // [from, to) within the plane
-        if (from >= to || from >= kVisibleBytes) return;
-        to = std::min(to, kVisibleBytes);
-        for (std::size_t line = from / kBytesPerLine; line <= (to - 1) / kBytesPerLine; ++line) {
-            damage_.lines[line] = true;
-        }
-        damage_.any = true;
-    };
-    mark(start, std::min<std::size_t>(end, kPlaneBytes));
-    if (end > kPlaneBytes) mark(0, end - kPlaneBytes);
+    const std::size_t end = offset + count;  // below twice the plane
+    mark_lines(offset, std::min<std::size_t>(end, kPlaneBytes));
+    if (end > kPlaneBytes) mark_lines(0, end - kPlaneBytes);
 }
 
 // Writes never load the latches, so every byte of a run meets the same latches and each plane
 // takes one and the same byte all along the run.
-void EgaAdapter::fill(std::uint16_t offset, std::uint8_t value, std::size_t count) {
+void EgaAdapter::fill_through_latches(std::uint16_t offset, std::uint8_t value, std::size_t count) {
     if (count == 0) return;
     count = std::min<std::size_t>(count, kPlaneBytes);  // one pass already touches every offset
     const std::uint8_t rotated = rotate_right(value, gc_[kGcDataRotate]);
@@ -133,7 +121,8 @@ void EgaAdapter::fill(std::uint16_t offset, std::uint8_t value, std::size_t coun
     mark_span(offset, count);
 }
 
-void EgaAdapter::write_span(std::uint16_t offset, const std::uint8_t* data, std::size_t count) {
+void EgaAdapter::write_span_through_latches(std::uint16_t offset, const std::uint8_t* data,
+                                            std::size_t count) {
     // Piece by piece up to the plane's end, so that a span longer than the plane leaves its last
     // bytes, as the single writes do.
     while (count > 0) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -69,10 +70,26 @@ public:
     // the sequence of single-byte calls it replaces, offsets advancing and wrapping within the
     // plane: the same planes, latches and damage, only in fewer steps.
     //
+    // Inline for the plain state and a span that stays inside the plane.
+    //
     // fill: write(offset + i, value) for every i below count.
-    void fill(std::uint16_t offset, std::uint8_t value, std::size_t count);
+    void fill(std::uint16_t offset, std::uint8_t value, std::size_t count) {
+        if (!plain_write_ || count > kPlaneBytes - offset)
+            return fill_through_latches(offset, value, count);
+        for (int p = 0; p < kPlaneCount; ++p) {
+            if (map_mask_ & (1u << p)) std::memset(planes_[p].data() + offset, value, count);
+        }
+        mark_lines(offset, offset + count);
+    }
     // write_span: write(offset + i, data[i]) for every i below count.
-    void write_span(std::uint16_t offset, const std::uint8_t* data, std::size_t count);
+    void write_span(std::uint16_t offset, const std::uint8_t* data, std::size_t count) {
+        if (!plain_write_ || count > kPlaneBytes - offset)
+            return write_span_through_latches(offset, data, count);
+        for (int p = 0; p < kPlaneCount; ++p) {
+            if (map_mask_ & (1u << p)) std::memcpy(planes_[p].data() + offset, data, count);
+        }
+        mark_lines(offset, offset + count);
+    }
     // read_span: out[i] = read(offset + i) for every i below count; the latches end up holding
     // the last offset's bytes.
     void read_span(std::uint16_t offset, std::uint8_t* out, std::size_t count);
@@ -105,8 +122,20 @@ private:
     void write_through_latches(std::uint16_t offset, std::uint8_t value);
     // What a write of `rotated` (the value after the data rotate) stores into plane p.
     std::uint8_t latched_result(int p, std::uint8_t rotated) const;
+    void fill_through_latches(std::uint16_t offset, std::uint8_t value, std::size_t count);
+    void write_span_through_latches(std::uint16_t offset, const std::uint8_t* data,
+                                    std::size_t count);
     // Damage for the offsets [offset, offset + count), count at most one plane.
     void mark_span(std::uint16_t offset, std::size_t count);
+    // Damage for the offsets [from, to), to at most the plane's size.
+    void mark_lines(std::size_t from, std::size_t to) {
+        constexpr std::size_t kVisibleBytes = std::size_t{kVisibleLines} * kBytesPerLine;
+        if (from >= to || from >= kVisibleBytes) return;
+        if (to > kVisibleBytes) to = kVisibleBytes;
+        for (std::size_t line = from / kBytesPerLine; line <= (to - 1) / kBytesPerLine; ++line)
+            damage_.lines[line] = true;
+        damage_.any = true;
+    }
     void mark_line(std::uint16_t offset) {
         if (offset < kVisibleLines * kBytesPerLine) {
             damage_.lines[offset / kBytesPerLine] = true;
