@@ -1,5 +1,7 @@
 #include "ui/saved_block.h"
 
+#include <algorithm>
+
 #include "platform/pc.h"
 #include "ui/cell_memory.h"
 #include "ui/draw_guard.h"
@@ -12,13 +14,14 @@ using detail::kCellHeight;
 void save_block(int row1, int col1, int row2, int col2, std::uint8_t* buffer) {
     detail::DrawGuard guard;
     auto& ega = platform::pc().ega();
+    const auto width = static_cast<std::size_t>(std::max(0, col2 - col1 + 1));
     for (int row = row1; row <= row2; ++row) {
         for (int s = 0; s < kCellHeight; ++s) {
             for (int plane = 3; plane >= 0; --plane) {
                 ega.write_graphics(platform::EgaAdapter::kGcReadMapSelect,
                                    static_cast<std::uint8_t>(plane));
-                for (int col = col1; col <= col2; ++col)
-                    *buffer++ = ega.read(cell_offset(row, col, s));
+                ega.read_span(cell_offset(row, col1, s), buffer, width);
+                buffer += width;
             }
         }
     }
@@ -28,12 +31,13 @@ void save_block(int row1, int col1, int row2, int col2, std::uint8_t* buffer) {
 void restore_block(int row1, int col1, int row2, int col2, const std::uint8_t* buffer) {
     detail::DrawGuard guard;
     auto& ega = platform::pc().ega();
+    const auto width = static_cast<std::size_t>(std::max(0, col2 - col1 + 1));
     for (int row = row1; row <= row2; ++row) {
         for (int s = 0; s < kCellHeight; ++s) {
             for (int plane = 3; plane >= 0; --plane) {
                 detail::enable_planes(ega, static_cast<std::uint8_t>(1u << plane));
-                for (int col = col1; col <= col2; ++col)
-                    ega.write(cell_offset(row, col, s), *buffer++);
+                ega.write_span(cell_offset(row, col1, s), buffer, width);
+                buffer += width;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/text_cells.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/pc.h"
@@ -15,42 +16,60 @@ using detail::enable_planes;
 using detail::kCellHeight;
 using detail::set_bit_mask;
 
-// One opaque cell in three passes: clear to colour 0, the background's planes take the inverted
-// glyph, then the foreground's planes take the glyph's pixels only (bit mask = glyph; the read
-// loads the latches so that the masked-off pixels keep what the plane holds).
-void draw_cell(platform::EgaAdapter& ega, int row, int col, TextAttr attr, std::uint8_t character) {
-    const std::uint8_t* glyph =
-        platform::pc().video_bios().graphics_character_table() + character * kCellHeight;
+// Opaque cells side by side on one row, in three passes: clear to colour 0, the background's
+// planes take the inverted glyphs, then the foreground's planes take the glyphs' pixels only (bit
+// mask = glyph; the read loads the latches so that the masked-off pixels keep what the plane
+// holds). The first two passes write whole scanlines of the run with the adapter's string
+// operations; no two cells of a run share a byte, so this is what drawing them one by one leaves.
+constexpr int kRunCells = 80;
+
+void draw_run(platform::EgaAdapter& ega, int row, int col, TextAttr attr,
+              const std::uint8_t* characters, int count) {
+    const std::uint8_t* table = platform::pc().video_bios().graphics_character_table();
+    const auto width = static_cast<std::size_t>(count);
+    std::uint8_t line[kRunCells];
     enable_planes(ega, 0x0F);
-    for (int s = 0; s < kCellHeight; ++s) ega.write(cell_offset(row, col, s), 0x00);
+    for (int s = 0; s < kCellHeight; ++s) ega.fill(cell_offset(row, col, s), 0x00, width);
     enable_planes(ega, background(attr));
     for (int s = 0; s < kCellHeight; ++s) {
-        ega.write(cell_offset(row, col, s), static_cast<std::uint8_t>(~glyph[s]));
+        for (int i = 0; i < count; ++i)
+            line[i] = static_cast<std::uint8_t>(~table[characters[i] * kCellHeight + s]);
+        ega.write_span(cell_offset(row, col, s), line, width);
     }
     enable_planes(ega, foreground(attr));
-    for (int s = 0; s < kCellHeight; ++s) {
-        const std::uint16_t at = cell_offset(row, col, s);
-        set_bit_mask(ega, glyph[s]);
-        (void)ega.read(at);
-        ega.write(at, glyph[s]);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* glyph = table + characters[i] * kCellHeight;
+        for (int s = 0; s < kCellHeight; ++s) {
+            const std::uint16_t at = cell_offset(row, col + i, s);
+            set_bit_mask(ega, glyph[s]);
+            (void)ega.read(at);
+            ega.write(at, glyph[s]);
+        }
     }
     enable_planes(ega, 0x0F);
     set_bit_mask(ega, 0xFF);
+}
+
+// Any number of cells, a run of at most kRunCells at a time.
+void draw_cells(platform::EgaAdapter& ega, int row, int col, TextAttr attr,
+                const std::uint8_t* characters, int count) {
+    for (int done = 0; done < count; done += kRunCells) {
+        draw_run(ega, row, col + done, attr, characters + done, std::min(kRunCells, count - done));
+    }
 }
 
 }  // namespace
 
 void put_char(int row, int col, TextAttr attr, std::uint8_t character) {
     detail::DrawGuard guard;
-    draw_cell(platform::pc().ega(), row, col, attr, character);
+    draw_cells(platform::pc().ega(), row, col, attr, &character, 1);
 }
 
 void put_text(int row, int col, TextAttr attr, const char* text) {
     detail::DrawGuard guard;
     auto& ega = platform::pc().ega();
-    for (const char* p = text; *p != '\0'; ++p, ++col) {
-        draw_cell(ega, row, col, attr, static_cast<std::uint8_t>(*p));
-    }
+    draw_cells(ega, row, col, attr, reinterpret_cast<const std::uint8_t*>(text),
+               static_cast<int>(std::strlen(text)));
 }
 
 void put_text_centred(int row, int col, TextAttr attr, const char* text) {
@@ -77,12 +96,13 @@ void underline_cell(int row, int col, TextAttr attr) {
 void fill_block(int row1, int col1, int row2, int col2, std::uint16_t colour) {
     detail::DrawGuard guard;
     auto& ega = platform::pc().ega();
+    const auto width = static_cast<std::size_t>(std::max(0, col2 - col1 + 1));
     for (int row = row1; row <= row2; ++row) {
         for (int s = 0; s < kCellHeight; ++s) {
             enable_planes(ega, 0x0F);
-            for (int col = col1; col <= col2; ++col) ega.write(cell_offset(row, col, s), 0x00);
+            ega.fill(cell_offset(row, col1, s), 0x00, width);
             enable_planes(ega, static_cast<std::uint8_t>(colour & 0x0F));
-            for (int col = col1; col <= col2; ++col) ega.write(cell_offset(row, col, s), 0xFF);
+            ega.fill(cell_offset(row, col1, s), 0xFF, width);
         }
     }
     enable_planes(ega, 0x0F);
@@ -92,8 +112,11 @@ void fill_block_char(int row1, int col1, int row2, int col2, TextAttr attr,
                      std::uint8_t character) {
     detail::DrawGuard guard;
     auto& ega = platform::pc().ega();
+    std::uint8_t same[kRunCells];
+    std::memset(same, character, sizeof same);
     for (int row = row1; row <= row2; ++row) {
-        for (int col = col1; col <= col2; ++col) draw_cell(ega, row, col, attr, character);
+        for (int col = col1; col <= col2; col += kRunCells)
+            draw_run(ega, row, col, attr, same, std::min(kRunCells, col2 - col + 1));
     }
 }
 

@@ -1,11 +1,15 @@
 // What a pop-up costs before its contents are drawn: opening and closing the program's largest
 // window, the dictionary window of 13 rows by 79 columns (a 57,512-byte save-under), over a
-// busy screen with the program's globals in place.
+// busy screen with the program's globals in place; beside it, two memcpys of the save-under.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
 
 #include "platform/host/headless/headless_host.h"
 #include "platform/pc.h"
 #include "ui/mouse.h"
+#include "ui/saved_block.h"
 #include "ui/screen.h"
 #include "ui/text_cursor.h"
 #include "ui/window.h"
@@ -46,5 +50,20 @@ void BM_OpenAndCloseLargestWindow(benchmark::State& state) {
     pc.attach_host(nullptr);
 }
 BENCHMARK(BM_OpenAndCloseLargestWindow)->Unit(benchmark::kMicrosecond);
+
+// The floor under the figure above: the save-under copied out and back in with two memcpys.
+void BM_MemcpyWindowSaveUnder(benchmark::State& state) {
+    const std::size_t bytes = ui::saved_block_bytes(13, 79);
+    std::vector<std::uint8_t> screen(bytes, 0x5A), saved(bytes);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(screen.data());
+        std::memcpy(saved.data(), screen.data(), bytes);
+        benchmark::ClobberMemory();
+        std::memcpy(screen.data(), saved.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(2 * bytes));
+}
+BENCHMARK(BM_MemcpyWindowSaveUnder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
