@@ -64,11 +64,6 @@ void EgaAdapter::update_plain_write() {
         bit_mask_ == 0xFF && (gc_[kGcEnableSetReset] & 0x0F) == 0 && gc_[kGcDataRotate] == 0;
 }
 
-std::uint8_t EgaAdapter::read(std::uint16_t offset) {
-    for (int p = 0; p < kPlaneCount; ++p) latches_[p] = planes_[p][offset];
-    return latches_[gc_[kGcReadMapSelect] & 0x03];
-}
-
 std::uint8_t EgaAdapter::latched_result(int p, std::uint8_t rotated) const {
     // Data rotate register: bits 0-2 rotate count, bits 3-4 function (replace, AND, OR, XOR).
     std::uint8_t data = rotated;
@@ -92,9 +87,20 @@ std::uint8_t EgaAdapter::latched_result(int p, std::uint8_t rotated) const {
 }
 
 void EgaAdapter::write_through_latches(std::uint16_t offset, std::uint8_t value) {
-    const std::uint8_t rotated = rotate_right(value, gc_[kGcDataRotate]);
-    for (int p = 0; p < kPlaneCount; ++p) {
-        if (map_mask_ & (1u << p)) planes_[p][offset] = latched_result(p, rotated);
+    // The toolkit's masked glyph writes (replace, no rotation, no set/reset) take the short way.
+    if (gc_[kGcDataRotate] == 0 && (gc_[kGcEnableSetReset] & 0x0F) == 0) {
+        const auto keep = static_cast<std::uint8_t>(~bit_mask_);
+        for (int p = 0; p < kPlaneCount; ++p) {
+            if (map_mask_ & (1u << p)) {
+                planes_[p][offset] =
+                    static_cast<std::uint8_t>((value & bit_mask_) | (latches_[p] & keep));
+            }
+        }
+    } else {
+        const std::uint8_t rotated = rotate_right(value, gc_[kGcDataRotate]);
+        for (int p = 0; p < kPlaneCount; ++p) {
+            if (map_mask_ & (1u << p)) planes_[p][offset] = latched_result(p, rotated);
+        }
     }
     mark_line(offset);
 }

@@ -52,7 +52,10 @@ public:
 
     // A CPU read of the memory window in read mode 0: loads all four latches from `offset` and
     // returns the latch of the plane chosen by read map select.
-    std::uint8_t read(std::uint16_t offset);
+    std::uint8_t read(std::uint16_t offset) {
+        for (int p = 0; p < kPlaneCount; ++p) latches_[p] = planes_[p][offset];
+        return latches_[gc_[kGcReadMapSelect] & 0x03];
+    }
 
     // A CPU write in write mode 0: rotate, set/reset, logical function against the latches, bit
     // mask, then store into every plane enabled by the map mask. Inline for the plain state

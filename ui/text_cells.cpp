@@ -17,35 +17,40 @@ using detail::kCellHeight;
 using detail::set_bit_mask;
 
 // Opaque cells side by side on one row, in three passes: clear to colour 0, the background's
-// planes take the inverted glyphs, then the foreground's planes take the glyphs' pixels only (bit
-// mask = glyph; the read loads the latches so that the masked-off pixels keep what the plane
-// holds). The first two passes write whole scanlines of the run with the adapter's string
-// operations; no two cells of a run share a byte, so this is what drawing them one by one leaves.
+// planes take the inverted glyphs, then the foreground's planes take the glyphs' pixels only, as
+// a write with bit mask = glyph after a read that loads the latches would put them: where a
+// plane holds the inverted glyph from the second pass that gives 0xFF, elsewhere the glyph
+// itself. So every pass writes whole bytes in one state, a scanline of the run at a time with
+// the adapter's string operations. No two cells of a run share a byte, so this leaves what
+// drawing them one by one leaves, latches included: they hold the last byte as the second pass
+// left it. Starts from and leaves the toolkit's plain write state.
 constexpr int kRunCells = 80;
 
 void draw_run(platform::EgaAdapter& ega, int row, int col, TextAttr attr,
               const std::uint8_t* characters, int count) {
     const std::uint8_t* table = platform::pc().video_bios().graphics_character_table();
     const auto width = static_cast<std::size_t>(count);
+    const std::uint8_t back = background(attr);
+    const std::uint8_t fore = foreground(attr);
     std::uint8_t line[kRunCells];
+    auto glyph_line = [&](int s, bool inverted) {
+        for (int i = 0; i < count; ++i) {
+            const std::uint8_t bits = table[characters[i] * kCellHeight + s];
+            line[i] = inverted ? static_cast<std::uint8_t>(~bits) : bits;
+        }
+        return line;
+    };
     enable_planes(ega, 0x0F);
     for (int s = 0; s < kCellHeight; ++s) ega.fill(cell_offset(row, col, s), 0x00, width);
-    enable_planes(ega, background(attr));
-    for (int s = 0; s < kCellHeight; ++s) {
-        for (int i = 0; i < count; ++i)
-            line[i] = static_cast<std::uint8_t>(~table[characters[i] * kCellHeight + s]);
-        ega.write_span(cell_offset(row, col, s), line, width);
-    }
-    enable_planes(ega, foreground(attr));
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t* glyph = table + characters[i] * kCellHeight;
-        for (int s = 0; s < kCellHeight; ++s) {
-            const std::uint16_t at = cell_offset(row, col + i, s);
-            set_bit_mask(ega, glyph[s]);
-            (void)ega.read(at);
-            ega.write(at, glyph[s]);
-        }
-    }
+    enable_planes(ega, back);
+    for (int s = 0; s < kCellHeight; ++s)
+        ega.write_span(cell_offset(row, col, s), glyph_line(s, true), width);
+    (void)ega.read(cell_offset(row, col + count - 1, kCellHeight - 1));
+    enable_planes(ega, static_cast<std::uint8_t>(fore & back));
+    for (int s = 0; s < kCellHeight; ++s) ega.fill(cell_offset(row, col, s), 0xFF, width);
+    enable_planes(ega, static_cast<std::uint8_t>(fore & ~back));
+    for (int s = 0; s < kCellHeight; ++s)
+        ega.write_span(cell_offset(row, col, s), glyph_line(s, false), width);
     enable_planes(ega, 0x0F);
     set_bit_mask(ega, 0xFF);
 }
