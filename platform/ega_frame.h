@@ -19,8 +19,13 @@ Rgb32 ega_colour(std::uint8_t palette_value);
 // The 16 colours the palette registers currently select.
 std::array<Rgb32, 16> current_colours(const EgaAdapter& ega);
 
-// Converts lines [first_line, last_line] into `pixels` (640 per line, line 0 first).
+// Converts lines [first_line, last_line] into `pixels` (640 per line, line 0 first), with the
+// machine's vector instructions where it has them.
 void convert_frame_lines(const EgaAdapter& ega, Rgb32* pixels, int first_line, int last_line);
+
+// The same without vector instructions, for every machine; tests hold the fast path to it.
+void convert_frame_lines_portable(const EgaAdapter& ega, Rgb32* pixels, int first_line,
+                                  int last_line);
 
 inline void convert_frame(const EgaAdapter& ega, Rgb32* pixels) {
     convert_frame_lines(ega, pixels, 0, EgaAdapter::kVisibleLines - 1);
