@@ -1,12 +1,12 @@
 // pic2png IN.pic OUT.png: shows a PIC picture with the program's own loader on the emulated EGA
-// (page 0 of a freshly cleared screen) and writes the 640x350 result, in the picture's palette,
-// as a PNG file. A missing, truncated or foreign file gives a message and exit status 1.
+// (page 0 of a freshly cleared screen) and writes the 640x350 result as a PNG file of 4-bit
+// palette indices with the picture's palette. A missing, truncated or foreign file gives a message
+// and exit status 1.
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "picture/show_picture.h"
-#include "platform/ega_frame.h"
 #include "platform/host/headless/png_file.h"
 #include "platform/pc.h"
 #include "tools/pic2png/pic_check.h"
@@ -16,11 +16,20 @@ namespace {
 // Far more than any 640x350 picture of four planes takes, packed or not.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
+// The file's bytes, up to one more than kMaxFileBytes, read a piece at a time so that a small
+// file costs little.
 bool read_file(const char* path, std::vector<std::uint8_t>& bytes) {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) return false;
-    bytes.resize(kMaxFileBytes + 1);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    constexpr std::size_t kPiece = 1 << 16;
+    bytes.clear();
+    while (bytes.size() <= kMaxFileBytes) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + kPiece);
+        const std::size_t got = std::fread(bytes.data() + had, 1, kPiece, file);
+        bytes.resize(had + got);
+        if (got < kPiece) break;
+    }
     std::fclose(file);
     return true;
 }
@@ -57,11 +66,7 @@ int main(int argc, char** argv) {
 
     platform::pc().video_bios().set_mode(platform::VideoBios::kModeEga640x350);
     picture::show_picture(buffer.data(), 0);
-    std::vector<platform::Rgb32> pixels(platform::EgaAdapter::kWidth *
-                                        platform::EgaAdapter::kVisibleLines);
-    platform::convert_frame(platform::pc().ega(), pixels.data());
-    if (!platform::write_png(out, pixels.data(), platform::EgaAdapter::kWidth,
-                             platform::EgaAdapter::kVisibleLines)) {
+    if (!platform::write_page_png(out, platform::pc().ega())) {
         std::fprintf(stderr, "pic2png: cannot write %s\n", out);
         return 1;
     }

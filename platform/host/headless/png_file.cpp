@@ -2,13 +2,34 @@
 
 #include <zlib.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/ega_frame.h"
+
 namespace platform {
 
 namespace {
+
+// A plane byte's eight pixel bits, bit 7 the leftmost, each spread to bit 0 of its nibble in
+// the four bytes that hold those pixels (the first byte lowest).
+struct NibbleTable {
+    std::array<std::uint32_t, 256> nibbles{};
+    constexpr NibbleTable() {
+        for (int byte = 0; byte < 256; ++byte) {
+            std::uint32_t value = 0;
+            for (int pixel = 0; pixel < 8; ++pixel) {
+                const int shift = 8 * (pixel / 2) + (pixel % 2 == 0 ? 4 : 0);
+                if (byte & (0x80 >> pixel)) value |= std::uint32_t{1} << shift;
+            }
+            nibbles[byte] = value;
+        }
+    }
+};
+
+constexpr NibbleTable kNibbles;
 
 void put32(std::string& out, std::uint32_t v) {
     out += static_cast<char>(v >> 24);
@@ -26,24 +47,19 @@ void chunk(std::string& out, const char* type, const std::string& data) {
                                                 static_cast<uInt>(body.size()))));
 }
 
-}  // namespace
+constexpr int kPaletteBits = 4;
+constexpr int kRgbBits = 8;
+constexpr char kPaletteColour = 3;
+constexpr char kRgbColour = 2;
 
-bool write_png(const char* path, const std::uint32_t* pixels, int width, int height) {
-    std::vector<unsigned char> raw;
-    raw.reserve(static_cast<std::size_t>(height) * (1 + 3 * width));
-    for (int y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = pixels[y * width + x];
-            raw.push_back(static_cast<unsigned char>(p >> 16));
-            raw.push_back(static_cast<unsigned char>(p >> 8));
-            raw.push_back(static_cast<unsigned char>(p));
-        }
-    }
+// The rows (each behind its filter byte) deflated into a PNG file; `palette` holds 16 colours,
+// or none for an RGB image.
+bool write_file(const char* path, int width, int height, int bit_depth, char colour_type,
+                const std::vector<Rgb32>& palette, const std::vector<unsigned char>& raw) {
     uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<unsigned char> packed(packed_size);
-    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 9) !=
-        Z_OK) {
+    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_DEFAULT_COMPRESSION) != Z_OK) {
         return false;
     }
 
@@ -51,9 +67,19 @@ bool write_png(const char* path, const std::uint32_t* pixels, int width, int hei
     std::string header;
     put32(header, static_cast<std::uint32_t>(width));
     put32(header, static_cast<std::uint32_t>(height));
-    header +=
-        std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB, deflate, no filter, no interlace
+    header += static_cast<char>(bit_depth);
+    header += colour_type;
+    header += std::string("\x00\x00\x00", 3);  // deflate, no filter, no interlace
     chunk(file, "IHDR", header);
+    if (!palette.empty()) {
+        std::string entries;
+        for (const Rgb32 colour : palette) {
+            entries += static_cast<char>(colour >> 16);
+            entries += static_cast<char>(colour >> 8);
+            entries += static_cast<char>(colour);
+        }
+        chunk(file, "PLTE", entries);
+    }
     chunk(file, "IDAT", std::string(reinterpret_cast<const char*>(packed.data()), packed_size));
     chunk(file, "IEND", "");
 
@@ -61,6 +87,67 @@ bool write_png(const char* path, const std::uint32_t* pixels, int width, int hei
     if (out == nullptr) return false;
     const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
     return std::fclose(out) == 0 && written;
+}
+
+}  // namespace
+
+bool write_page_png(const char* path, const EgaAdapter& ega) {
+    constexpr int kLines = EgaAdapter::kVisibleLines;
+    constexpr int kRowBytes = EgaAdapter::kWidth / 2;  // two pixels a byte, the left one high
+    std::vector<unsigned char> raw(static_cast<std::size_t>(kLines) * (1 + kRowBytes));
+    unsigned char* out = raw.data();
+    for (int line = 0; line < kLines; ++line) {
+        *out++ = 0;  // no filter
+        for (int column = 0; column < EgaAdapter::kBytesPerLine; ++column) {
+            const int at = line * EgaAdapter::kBytesPerLine + column;
+            const std::uint32_t packed = kNibbles.nibbles[ega.plane(0)[at]] |
+                                         (kNibbles.nibbles[ega.plane(1)[at]] << 1) |
+                                         (kNibbles.nibbles[ega.plane(2)[at]] << 2) |
+                                         (kNibbles.nibbles[ega.plane(3)[at]] << 3);
+            for (int i = 0; i < 4; ++i) *out++ = static_cast<unsigned char>(packed >> (8 * i));
+        }
+    }
+    const auto colours = current_colours(ega);
+    return write_file(path, EgaAdapter::kWidth, kLines, kPaletteBits, kPaletteColour,
+                      std::vector<Rgb32>(colours.begin(), colours.end()), raw);
+}
+
+bool write_png(const char* path, const std::uint32_t* pixels, int width, int height) {
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<Rgb32> palette;
+    std::vector<unsigned char> indices(count);
+    for (std::size_t i = 0; i < count && palette.size() <= 16; ++i) {
+        const Rgb32 colour = pixels[i] & 0x00FFFFFFu;
+        std::size_t index = 0;
+        while (index < palette.size() && palette[index] != colour) ++index;
+        if (index == palette.size()) palette.push_back(colour);
+        indices[i] = static_cast<unsigned char>(index);
+    }
+    std::vector<unsigned char> raw;
+    if (palette.size() <= 16) {
+        const std::size_t row_bytes = (static_cast<std::size_t>(width) + 1) / 2;
+        raw.assign(static_cast<std::size_t>(height) * (1 + row_bytes), 0);
+        for (int y = 0; y < height; ++y) {
+            unsigned char* row = raw.data() + static_cast<std::size_t>(y) * (1 + row_bytes) + 1;
+            for (int x = 0; x < width; ++x) {
+                const unsigned char index = indices[static_cast<std::size_t>(y) * width + x];
+                row[x / 2] |= static_cast<unsigned char>(x % 2 == 0 ? index << 4 : index);
+            }
+        }
+        palette.resize(16, 0);
+        return write_file(path, width, height, kPaletteBits, kPaletteColour, palette, raw);
+    }
+    raw.reserve(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);  // no filter
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+            raw.push_back(static_cast<unsigned char>(p >> 16));
+            raw.push_back(static_cast<unsigned char>(p >> 8));
+            raw.push_back(static_cast<unsigned char>(p));
+        }
+    }
+    return write_file(path, width, height, kRgbBits, kRgbColour, {}, raw);
 }
 
 }  // namespace platform
