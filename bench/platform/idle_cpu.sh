@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # Measures the CPU that veldran uses while it waits for input in a real window (under Xvfb, X11
 # video driver): the process's user+system time over a quiet interval, as a percentage.
-# Usage: bench/platform/idle_cpu.sh [SECONDS]   (after ./test or ./run has built build/)
+# Usage: bench/platform/idle_cpu.sh [SECONDS] [VELDRAN]   (after ./test or ./run has built build/)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-10}
+veldran=$(realpath "${2:-build/bin/veldran}")
 work=$(mktemp -d)
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+# The program first (it quits on SIGTERM at its next poll), then the display: a program whose
+# display vanishes under it does not end cleanly.
+app=
+finish() {
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
-(cd build/run && exec ../bin/veldran) &
+(cd build/run && exec "$veldran") &
 app=$!
 timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' >/dev/null
 sleep 0.5

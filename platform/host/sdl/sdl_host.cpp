@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ega_frame.h"
+#include "platform/host/input_wait.h"
 #include "platform/host/sdl/pointer_arrow.h"
 #include "platform/host/sdl/sdl_keys.h"
 
@@ -37,6 +38,7 @@ struct SdlHost::Impl {
     std::vector<Rgb32> frame = std::vector<Rgb32>(kFrameWidth * kFrameHeight);
     bool pending = true;  // something changed that is not on the screen yet
     Uint32 last_present = 0;
+    InputWait input_wait;
 
     explicit Impl(Pc& machine) : pc(machine) {}
 
@@ -205,7 +207,7 @@ bool is_button_event(const SDL_Event& e) {
 
 }  // namespace
 
-void SdlHost::poll(Poll) {
+void SdlHost::poll(Poll kind) {
     // Events are taken up to the first change of the buttons, so that a press and its release
     // that arrive together reach the program in two polls: a quick click is never lost.
     SDL_Event e;
@@ -215,7 +217,8 @@ void SdlHost::poll(Poll) {
         if (is_button_event(e)) break;
     }
     impl_->present_if_due();
-    if (any) return;
+    const bool may_wait = impl_->input_wait.may_wait(kind, impl_->pc.keyboard().has_keys());
+    if (any || !may_wait) return;
     // Nothing new: sleep in the event queue until something arrives or a pending frame is due.
     Uint32 wait = kIdleWaitMs;
     if (impl_->pending) {
@@ -228,6 +231,8 @@ void SdlHost::poll(Poll) {
     }
     impl_->present_if_due();
 }
+
+void SdlHost::key_taken(std::uint16_t) { impl_->input_wait.key_taken(); }
 
 void SdlHost::video_mode_changed(std::uint8_t mode) {
     // Leaving the graphics mode at exit closes the window.

@@ -2,7 +2,8 @@
 // aspect, turns host keys into BIOS key words and the host pointer into mouse-driver state, and
 // draws the pointer over the frame while the driver shows it. It presents only when something
 // changed, at most once a display refresh, and when a poll finds nothing new it waits for the
-// next host event for a few milliseconds instead of spinning. Closing the window ends the
+// next host event for a few milliseconds instead of spinning, unless the program has keys
+// waiting to take (see input_wait.h). Closing the window ends the
 // program with status 0; Alt+Enter toggles full screen.
 #pragma once
 
@@ -22,6 +23,7 @@ public:
     ~SdlHost() override;
 
     void poll(Poll kind) override;
+    void key_taken(std::uint16_t key_word) override;
     void video_mode_changed(std::uint8_t mode) override;
 
     struct Impl;

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Type-ahead in the real window under Xvfb: keys typed while the main loop follows a held button
+# wait in the keyboard buffer; after the release the program takes them one after another
+# without the host's idle wait between them (Alt+E, 14 letters that choose nothing, E for "Exit
+# program"), so it ends with status 0 well within the time that waiting at each key would take.
+# Usage: queued_keys_check.sh VELDRAN RUN_DIR
+set -euo pipefail
+veldran=$1 run_dir=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+(cd "$run_dir" && exec "$veldran") &
+app=$!
+pids+=("$app")
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' | head -1)
+[ -n "$window" ] || { echo "no window"; exit 1; }
+sleep 0.5
+xdotool key --window "$window" Return
+sleep 0.5
+xdotool mousemove --window "$window" 958 718 mousedown 1
+sleep 0.3
+keys=(alt+e q w r t y u i o p z x c v b e)
+xdotool key --window "$window" --delay 5 "${keys[@]}"
+sleep 0.5
+kill -0 "$app" 2>/dev/null || { echo "veldran ended while the button was held"; exit 1; }
+
+# The host waits up to 50 ms at a poll that finds nothing new, and the program polls two or three
+# times for each key: waiting at them would cost the ${#keys[@]} keys at least
+# ${#keys[@]} x 50 ms = $(( ${#keys[@]} * 50 )) ms. Served at once, they take a few milliseconds.
+limit_ms=$(( ${#keys[@]} * 50 ))
+start=$(date +%s%N)
+xdotool mouseup 1
+set +e
+wait "$app"
+status=$?
+set -e
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+echo "from the release to the exit: ${elapsed_ms} ms (waiting at every key: at least ${limit_ms} ms)"
+[ "$status" -eq 0 ] || { echo "veldran ended with $status"; exit 1; }
+[ "$elapsed_ms" -lt "$limit_ms" ] || { echo "the queued keys were served with waits"; exit 1; }
+echo "queued keys check passed"
