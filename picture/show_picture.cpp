@@ -1,11 +1,12 @@
-// Decodes a PIC file piece by piece through the caller's window and writes the expanded bytes
-// straight into the enabled display plane: a run through the adapter's string fill, a stretch of
-// literal bytes through its span copy. One byte stands for 8 pixels of one plane, so there is no
-// per-pixel work and no second pass.
+// Decodes a PIC file piece by piece through the caller's window and puts the expanded bytes into
+// the enabled display plane with the adapter's string operations: runs as fills, stretches of
+// literal bytes as copies, gathered a plane at a time. One byte stands for 8 pixels of one plane,
+// so there is no per-pixel work.
 #include "picture/show_picture.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "picture/pic_format.h"
@@ -76,28 +77,35 @@ private:
     std::size_t next_ = kPictureWindowBytes;
 };
 
-// Where the next expanded byte goes: 80 bytes to a line, lines counted downwards from line 350
-// of the page. Offsets are 16-bit and wrap within the plane as the card's do.
+// Where the expanded bytes go: 80 bytes to a line, lines counted downwards from line 350 of the
+// page. Offsets are 16-bit and wrap within the plane as the card's do. A plane's bytes are
+// gathered in an image of the plane and go into display memory with the adapter's span copy once
+// the plane is done or the file ends: a few string writes a plane rather than one for every run
+// and stretch, with the same bytes at the same offsets and the same damage, since plain writes
+// neither read the planes nor depend on what they replace.
 class PlaneWriter {
 public:
-    PlaneWriter(EgaAdapter& ega, std::uint16_t page_start) : ega_(ega), page_start_(page_start) {}
+    PlaneWriter(EgaAdapter& ega, std::uint16_t page_start, std::uint8_t* image)
+        : ega_(ega), page_start_(page_start), image_(image) {}
 
     // Planes 0-3 get map mask 1, 2, 4, 8; any later plane enables none, so its bytes change
     // nothing.
     void start_plane(int plane) {
+        finish();
         enabled_ = plane < kPlaneCount;
         ega_.write_sequencer(EgaAdapter::kSeqMapMask,
                              enabled_ ? static_cast<std::uint8_t>(1u << plane) : 0x00);
-        line_start_ = static_cast<std::uint16_t>(page_start_ + kFirstLine * kBytesPerLine);
+        line_start_ = first_line_start();
         column_ = 0;
     }
 
-    // `count` bytes of `value`, through the adapter's string fill. The whole lines of a run lie
-    // end to end in the plane (each line 80 bytes below the one before), so one fill covers them.
+    // `count` bytes of `value`. The whole lines of a run lie end to end in the plane (each line
+    // 80 bytes below the one before), so one fill covers them.
     void put_run(std::uint8_t value, std::uint64_t count) {
+        if (enabled_) put_bytes_ += count;
         if (column_ != 0) {
             const auto piece = static_cast<int>(std::min<std::uint64_t>(count, line_left()));
-            if (enabled_) ega_.fill(at(), value, static_cast<std::size_t>(piece));
+            if (enabled_) fill_image(at(), value, static_cast<std::size_t>(piece));
             advance(piece);
             count -= static_cast<std::uint64_t>(piece);
         }
@@ -106,31 +114,54 @@ public:
             const auto lowest =
                 static_cast<std::uint16_t>(line_start_ - (lines - 1) * kBytesPerLine);
             if (enabled_) {
-                ega_.fill(lowest, value,
-                          static_cast<std::size_t>(std::min<std::uint64_t>(
-                              lines * kBytesPerLine, EgaAdapter::kPlaneBytes)));
+                fill_image(lowest, value,
+                           static_cast<std::size_t>(std::min<std::uint64_t>(
+                               lines * kBytesPerLine, EgaAdapter::kPlaneBytes)));
             }
             line_start_ = static_cast<std::uint16_t>(lowest - kBytesPerLine);
             count -= lines * kBytesPerLine;
         }
         if (count > 0) {
-            if (enabled_) ega_.fill(at(), value, static_cast<std::size_t>(count));
+            if (enabled_) fill_image(at(), value, static_cast<std::size_t>(count));
             advance(static_cast<int>(count));
         }
     }
 
-    // `count` bytes copied in, a line's piece at a time.
+    // `count` bytes copied, a line's piece at a time.
     void put_span(const std::uint8_t* bytes, std::size_t count) {
+        if (enabled_) put_bytes_ += count;
         while (count > 0) {
             const auto piece = static_cast<int>(std::min<std::size_t>(count, line_left()));
-            if (enabled_) ega_.write_span(at(), bytes, static_cast<std::size_t>(piece));
+            if (enabled_) copy_to_image(at(), bytes, static_cast<std::size_t>(piece));
             advance(piece);
             bytes += piece;
             count -= static_cast<std::size_t>(piece);
         }
     }
 
+    // Writes what the image holds of the current plane into display memory: the whole lines
+    // put so far, which lie end to end below the first line's end, and the start of the line
+    // after them.
+    void finish() {
+        const std::uint64_t lines = put_bytes_ / kBytesPerLine;
+        const auto rest = static_cast<std::size_t>(put_bytes_ % kBytesPerLine);
+        put_bytes_ = 0;
+        if (lines * kBytesPerLine >= EgaAdapter::kPlaneBytes) {
+            write_out(0, EgaAdapter::kPlaneBytes);
+            return;
+        }
+        const std::uint16_t first = first_line_start();
+        if (lines > 0) {
+            write_out(static_cast<std::uint16_t>(first - (lines - 1) * kBytesPerLine),
+                      static_cast<std::size_t>(lines * kBytesPerLine));
+        }
+        if (rest > 0) write_out(static_cast<std::uint16_t>(first - lines * kBytesPerLine), rest);
+    }
+
 private:
+    std::uint16_t first_line_start() const {
+        return static_cast<std::uint16_t>(page_start_ + kFirstLine * kBytesPerLine);
+    }
     std::uint16_t at() const { return static_cast<std::uint16_t>(line_start_ + column_); }
     int line_left() const { return kBytesPerLine - column_; }
     void advance(int bytes) {
@@ -141,25 +172,53 @@ private:
         }
     }
 
+    // Offsets [at, at + count) of the image, wrapping at its end; count at most the plane.
+    void fill_image(std::uint16_t at, std::uint8_t value, std::size_t count) {
+        const std::size_t first = std::min<std::size_t>(count, EgaAdapter::kPlaneBytes - at);
+        std::memset(image_ + at, value, first);
+        if (count > first) std::memset(image_, value, count - first);
+    }
+    void copy_to_image(std::uint16_t at, const std::uint8_t* bytes, std::size_t count) {
+        const std::size_t first = std::min<std::size_t>(count, EgaAdapter::kPlaneBytes - at);
+        std::memcpy(image_ + at, bytes, first);
+        if (count > first) std::memcpy(image_, bytes + first, count - first);
+    }
+    void write_out(std::uint16_t at, std::size_t count) {
+        const std::size_t first = std::min<std::size_t>(count, EgaAdapter::kPlaneBytes - at);
+        ega_.write_span(at, image_ + at, first);
+        if (count > first) ega_.write_span(0, image_, count - first);
+    }
+
     EgaAdapter& ega_;
     std::uint16_t page_start_;
+    std::uint8_t* image_;
     std::uint16_t line_start_ = 0;
     int column_ = 0;
     bool enabled_ = false;
+    std::uint64_t put_bytes_ = 0;  // of the current plane, while it is enabled
 };
 
 // How many of `bytes` (the first is not the marker) come before the next marker. Most stretches
-// are short, so the first bytes are looked at one by one before memchr takes the rest.
+// are short, so they are looked through eight bytes at a time in a 64-bit word: a byte equal to
+// the marker is a zero byte of the word XOR eight markers, and the lowest zero byte is found
+// without a branch for each byte.
 std::size_t literal_stretch(const std::uint8_t* bytes, std::size_t count, std::uint8_t marker) {
-    constexpr std::size_t kByByte = 16;
-    const std::size_t near = std::min(count, kByByte);
     std::size_t stretch = 1;
-    while (stretch < near && bytes[stretch] != marker) ++stretch;
-    if (stretch < near || stretch == count) return stretch;
-    const void* next = std::memchr(bytes + stretch, marker, count - stretch);
-    return next != nullptr
-               ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(next) - bytes)
-               : count;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        const std::uint64_t markers = kOnes * marker;
+        for (; stretch + 8 <= count; stretch += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + stretch, sizeof word);
+            const std::uint64_t x = word ^ markers;
+            const std::uint64_t zero_bytes = (x - kOnes) & ~x & (kOnes << 7);
+            if (zero_bytes != 0) {
+                return stretch + static_cast<std::size_t>(std::countr_zero(zero_bytes) / 8);
+            }
+        }
+    }
+    while (stretch < count && bytes[stretch] != marker) ++stretch;
+    return stretch;
 }
 
 enum class BlockEnd { complete, file_ended };
@@ -246,18 +305,20 @@ void draw_picture(PieceReader& in, EgaAdapter& ega, std::uint16_t page_start) {
     ega.write_graphics(EgaAdapter::kGcSetReset, 0x00);
     ega.write_graphics(EgaAdapter::kGcEnableSetReset, 0x00);
 
-    PlaneWriter out(ega, page_start);
+    static std::array<std::uint8_t, EgaAdapter::kPlaneBytes> image;
+    PlaneWriter out(ega, page_start, image.data());
     int plane = 0;
     out.start_plane(plane);
     int budget = blocks_per_plane;
     for (int block = 0; block < block_count; ++block) {
-        if (decode_block(in, out) == BlockEnd::file_ended) return;
+        if (decode_block(in, out) == BlockEnd::file_ended) break;
         --budget;
         if (budget <= 0 && block + 1 < block_count) {
             out.start_plane(++plane);
             budget = blocks_per_plane;
         }
     }
+    out.finish();
 }
 
 void restore_write_state(EgaAdapter& ega) {

@@ -86,6 +86,7 @@ public:
     }
     // write_span: write(offset + i, data[i]) for every i below count.
     void write_span(std::uint16_t offset, const std::uint8_t* data, std::size_t count) {
+        if (count == 0) return;
         if (!plain_write_ || count > kPlaneBytes - offset)
             return write_span_through_latches(offset, data, count);
         for (int p = 0; p < kPlaneCount; ++p) {
