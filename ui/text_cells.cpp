@@ -16,14 +16,15 @@ using detail::enable_planes;
 using detail::kCellHeight;
 using detail::set_bit_mask;
 
-// Opaque cells side by side on one row, in three passes: clear to colour 0, the background's
-// planes take the inverted glyphs, then the foreground's planes take the glyphs' pixels only, as
-// a write with bit mask = glyph after a read that loads the latches would put them: where a
-// plane holds the inverted glyph from the second pass that gives 0xFF, elsewhere the glyph
-// itself. So every pass writes whole bytes in one state, a scanline of the run at a time with
-// the adapter's string operations. No two cells of a run share a byte, so this leaves what
-// drawing them one by one leaves, latches included: they hold the last byte as the second pass
-// left it. Starts from and leaves the toolkit's plain write state.
+// Opaque cells side by side on one row. Drawn one by one, a cell takes three passes: clear to
+// colour 0, the background's planes take the inverted glyph, then the foreground's planes take
+// the glyph's pixels through a bit mask of the glyph, after a read that loads the latches. That
+// last pass leaves 0xFF in a plane that took the inverted glyph and the glyph itself in the
+// others, so here every pass writes whole bytes in one state, a scanline of the whole run at a
+// time, with the adapter's string operations. No two cells of a run share a byte, so the planes
+// end as drawing the cells one by one leaves them, and so do the latches: the one read loads
+// them from the run's last byte as the second pass left it, as the last read of that drawing
+// does. Starts from and leaves the toolkit's plain write state.
 constexpr int kRunCells = 80;
 
 void draw_run(platform::EgaAdapter& ega, int row, int col, TextAttr attr,
