@@ -77,6 +77,7 @@ public:
     //
     // fill: write(offset + i, value) for every i below count.
     void fill(std::uint16_t offset, std::uint8_t value, std::size_t count) {
+        if (count == 1) return write(offset, value);
         if (!plain_write_ || count > kPlaneBytes - offset)
             return fill_through_latches(offset, value, count);
         for (int p = 0; p < kPlaneCount; ++p) {
@@ -86,7 +87,7 @@ public:
     }
     // write_span: write(offset + i, data[i]) for every i below count.
     void write_span(std::uint16_t offset, const std::uint8_t* data, std::size_t count) {
-        if (count == 0) return;
+        if (count <= 1) return count == 1 ? write(offset, *data) : void();
         if (!plain_write_ || count > kPlaneBytes - offset)
             return write_span_through_latches(offset, data, count);
         for (int p = 0; p < kPlaneCount; ++p) {
