@@ -25,8 +25,6 @@ public:
 
     // Host side: false when the buffer is full (the PC would beep and drop the key).
     bool push(std::uint16_t key_word);
-    // Host side: whether key words are waiting, without polling the host.
-    bool has_keys() const { return count_ > 0; }
     void clear() { head_ = count_ = 0; }
     // Host side: how many key words wait in the buffer, without polling the host.
     int queued() const { return count_; }

@@ -217,7 +217,7 @@ void SdlHost::poll(Poll kind) {
         if (is_button_event(e)) break;
     }
     impl_->present_if_due();
-    const bool may_wait = impl_->input_wait.may_wait(kind, impl_->pc.keyboard().has_keys());
+    const bool may_wait = impl_->input_wait.may_wait(kind, impl_->pc.keyboard().queued() > 0);
     if (any || !may_wait) return;
     // Nothing new: sleep in the event queue until something arrives or a pending frame is due.
     Uint32 wait = kIdleWaitMs;
