@@ -101,7 +101,9 @@ xdotool key --window "$window" Return
 sleep 0.3
 xdotool key --window "$window" x
 sleep 0.3
-xdotool key --window "$window" alt+e e
+# The program ends at the press of E, which it takes at once, so the window may be gone before
+# xdotool sends the release: that error is no fault. The exit status below is the check.
+xdotool key --window "$window" alt+e e 2>/dev/null || true
 set +e
 timeout 10 tail --pid="$app" -f /dev/null
 wait "$app"
