@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "platform/ega_frame.h"
 #include "platform/host/headless/cell_decoder.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/headless/png_file.h"
@@ -61,9 +60,8 @@ int main(int argc, char** argv) {
     };
     output.shot = [out_dir](const std::string& name) {
         const std::string path = out_dir + "/" + name + ".png";
-        static platform::Rgb32 pixels[640 * 350];
-        platform::convert_frame(platform::pc().ega(), pixels);
-        if (!platform::write_png(path.c_str(), pixels, 640, 350)) {
+        // The page in its palette: 4-bit indices and the 16 colours the palette registers select.
+        if (!platform::write_page_png(path.c_str(), platform::pc().ega())) {
             std::fprintf(stderr, "veldran-headless: cannot write %s\n", path.c_str());
         }
     };

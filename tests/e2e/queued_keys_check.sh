@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Type-ahead in the real window under Xvfb: keys typed while the main loop follows a held button
-# wait in the keyboard buffer; after the release the program takes them one after another
-# without the host's idle wait between them (Alt+E, 14 letters that choose nothing, E for "Exit
-# program"), so it ends with status 0 well within the time that waiting at each key would take.
+# wait in the keyboard buffer, and after the release the program takes every one of them (Alt+E,
+# 14 letters that choose nothing, E for "Exit program"), so it ends with status 0. The time it
+# takes is printed as a figure, not judged: that the host does not wait while keys are queued is
+# the rule input_wait_test checks, and bench/platform/queued_keys.sh measures.
 # Usage: queued_keys_check.sh VELDRAN RUN_DIR
 set -euo pipefail
 veldran=$1 run_dir=$2
@@ -48,5 +49,4 @@ set -e
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 echo "from the release to the exit: ${elapsed_ms} ms (waiting at every key: at least ${limit_ms} ms)"
 [ "$status" -eq 0 ] || { echo "veldran ended with $status"; exit 1; }
-[ "$elapsed_ms" -lt "$limit_ms" ] || { echo "the queued keys were served with waits"; exit 1; }
 echo "queued keys check passed"
