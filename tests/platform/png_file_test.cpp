@@ -1,7 +1,7 @@
 // The PNG writer, read back with zlib: the page as 4-bit indices with the current palette, and
 // 32-bit frames as indices when they have at most 16 colours and as RGB otherwise, every pixel
 // as it was.
-#include "platform/host/headless/png_file.h"
+#include "platform/host/png_file.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

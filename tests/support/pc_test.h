@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/ega_frame.h"
-#include "platform/host/headless/cell_decoder.h"
+#include "platform/host/cell_decoder.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/pc.h"
 #include "ui/colour_scheme.h"

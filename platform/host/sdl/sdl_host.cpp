@@ -13,6 +13,7 @@
 #include "platform/host/input_wait.h"
 #include "platform/host/sdl/pointer_arrow.h"
 #include "platform/host/sdl/sdl_keys.h"
+#include "platform/host/sdl/window_keys.h"
 
 namespace platform::sdl {
 
@@ -39,8 +40,9 @@ struct SdlHost::Impl {
     bool pending = true;  // something changed that is not on the screen yet
     Uint32 last_present = 0;
     InputWait input_wait;
+    WindowKeys window_keys;
 
-    explicit Impl(Pc& machine) : pc(machine) {}
+    explicit Impl(Pc& machine) : pc(machine), window_keys(machine) {}
 
     ~Impl() { close_window(); }
 
@@ -60,6 +62,7 @@ struct SdlHost::Impl {
                 // Closing the window ends the program as "Exit program" does.
                 std::exit(0);
             case SDL_KEYDOWN: {
+                if (window_keys.key_down(window, e.key)) return true;
                 if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                     (e.key.keysym.mod & KMOD_ALT)) {
                     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -216,6 +219,7 @@ void SdlHost::poll(Poll kind) {
         any = impl_->handle(e) || any;
         if (is_button_event(e)) break;
     }
+    any = impl_->window_keys.poll(impl_->window, kind) || any;
     impl_->present_if_due();
     const bool may_wait = impl_->input_wait.may_wait(kind, impl_->pc.keyboard().queued() > 0);
     if (any || !may_wait) return;

@@ -1,0 +1,15 @@
+// The displayed page as plain text, for a host's "copy the screen": the 25 rows of decoded cells
+// as UTF-8. Used by the window host and the web host.
+#pragma once
+
+#include <string>
+
+#include "platform/host/cell_decoder.h"
+
+namespace platform {
+
+// The 25 rows of `screen`, each with its trailing blanks removed, joined by line feeds (no line
+// feed after the last). A cell that is not text (picture pixels) reads as a blank.
+std::string screen_text(const DecodedScreen& screen);
+
+}  // namespace platform

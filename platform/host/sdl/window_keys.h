@@ -1,0 +1,44 @@
+// The window's own keys, which the window host keeps for itself and never hands to the program:
+// Ctrl+Shift+C copies the screen as text to the clipboard, Ctrl+Shift+V and Shift+Insert paste
+// the clipboard as typed keys, F12 saves a screenshot. What they did shows in the window's title
+// for a few seconds.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/host/paste_keys.h"
+#include "platform/pc.h"
+
+namespace platform::sdl {
+
+class WindowKeys {
+public:
+    explicit WindowKeys(Pc& pc) : pc_(pc) {}
+
+    // Called with every key-down event before it is mapped for the program; true when it was one
+    // of the window's keys (then done, and not for the program). A held key acts once.
+    bool key_down(SDL_Window* window, const SDL_KeyboardEvent& key);
+
+    // Called at every poll of the host: moves pasted keys into the keyboard buffer while it has
+    // room, and puts the title back once a message has been shown long enough. True when the
+    // poll must not wait: it moved keys, or keys are still to be moved and the program is polling
+    // the keyboard (it is about to take one). A mouse poll with a full buffer may wait: the
+    // program is not reading keys just then.
+    bool poll(SDL_Window* window, Host::Poll kind);
+
+private:
+    void copy_screen(SDL_Window* window);
+    void paste();
+    void save_screenshot(SDL_Window* window);
+    void show(SDL_Window* window, const std::string& message);
+
+    Pc& pc_;
+    PasteFeeder paste_;
+    std::string title_;         // the window's own title, while a message replaces it
+    Uint32 message_since_ = 0;  // when the message went up
+};
+
+}  // namespace platform::sdl
