@@ -85,6 +85,13 @@ void PasteFeeder::add(std::string_view utf8) {
     for (const std::uint16_t word : paste_key_words(utf8)) words_.push_back(word);
 }
 
+void PasteFeeder::type(KeyboardBios& keyboard, std::uint16_t key_word) {
+    if (pending())
+        add_key(key_word);
+    else
+        keyboard.push(key_word);
+}
+
 int PasteFeeder::feed(KeyboardBios& keyboard) {
     int moved = 0;
     while (!words_.empty() && keyboard.queued() < KeyboardBios::kBufferWords) {

@@ -24,6 +24,12 @@ class PasteFeeder {
 public:
     // Queues the keys of `utf8` after those of earlier pastes still waiting.
     void add(std::string_view utf8);
+    // Queues one key word behind the waiting keys.
+    void add_key(std::uint16_t key_word) { words_.push_back(key_word); }
+    // A key typed by hand: into the buffer at once, unless pasted keys still wait, then behind
+    // them, so that what is typed after a paste arrives after it. (A full buffer with no paste
+    // waiting drops the key, as the PC does.)
+    void type(KeyboardBios& keyboard, std::uint16_t key_word);
     // Moves waiting keys into `keyboard` while its buffer has room; returns how many it moved.
     int feed(KeyboardBios& keyboard);
     bool pending() const { return !words_.empty(); }

@@ -90,4 +90,38 @@ TEST(BrowserKeys, NamedKeysAndOtherLayouts) {
     }
 }
 
+TEST(BrowserKeys, ThePagesOwnKeys) {
+    using platform::web::PageKey;
+    const struct {
+        const char* what;
+        const char* key;
+        const char* code;
+        Modifiers mods;
+        PageKey page;
+    } cases[] = {
+        {"Ctrl+Shift+C", "C", "KeyC", {.shift = true, .ctrl = true}, PageKey::copy},
+        {"Ctrl+Shift+C on a Cyrillic layout",
+         "\xD0\xA1",
+         "KeyC",
+         {.shift = true, .ctrl = true},
+         PageKey::copy},
+        {"Ctrl+Shift+V", "V", "KeyV", {.shift = true, .ctrl = true}, PageKey::paste},
+        {"Shift+Insert", "Insert", "Insert", {.shift = true}, PageKey::paste},
+        {"F12", "F12", "F12", {}, PageKey::screenshot},
+        {"Ctrl+C is the program's", "c", "KeyC", {.ctrl = true}, PageKey::none},
+        {"Ctrl+V is the program's", "v", "KeyV", {.ctrl = true}, PageKey::none},
+        {"Insert is the program's", "Insert", "Insert", {}, PageKey::none},
+        {"Ctrl+Shift+Insert", "Insert", "Insert", {.shift = true, .ctrl = true}, PageKey::none},
+        {"Ctrl+Alt+Shift+C",
+         "C",
+         "KeyC",
+         {.shift = true, .ctrl = true, .alt = true},
+         PageKey::none},
+        {"Shift+C types a letter", "C", "KeyC", {.shift = true}, PageKey::none},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::web::page_key(c.key, c.code, c.mods), c.page) << c.what;
+    }
+}
+
 }  // namespace

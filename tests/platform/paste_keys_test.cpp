@@ -73,4 +73,23 @@ TEST_F(PasteFeeder, MovesNothingIntoAFullBuffer) {
     EXPECT_EQ(keyboard.read_key(), 0x2C7A);
 }
 
+TEST_F(PasteFeeder, KeysTypedDuringAPasteComeAfterIt) {
+    auto& keyboard = platform::pc().keyboard();
+    platform::PasteFeeder feeder;
+    feeder.type(keyboard, 0x011B);  // no paste waiting: straight into the buffer
+    EXPECT_EQ(keyboard.queued(), 1);
+    feeder.add(std::string(20, 'a'));
+    feeder.feed(keyboard);
+    feeder.type(keyboard, 0x1C0D);
+    Words taken;
+    while (feeder.pending() || keyboard.queued() > 0) {
+        feeder.feed(keyboard);
+        taken.push_back(keyboard.read_key());
+    }
+    Words expected{0x011B};
+    expected.insert(expected.end(), 20, 0x1E61);
+    expected.push_back(0x1C0D);
+    EXPECT_EQ(taken, expected);
+}
+
 }  // namespace

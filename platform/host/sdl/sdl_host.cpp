@@ -73,7 +73,7 @@ struct SdlHost::Impl {
                 Modifiers mods;
                 const HostKey key = host_key(e.key.keysym, mods);
                 const std::uint16_t word = bios_key_word(key, mods);
-                if (word != 0) pc.keyboard().push(word);
+                if (word != 0) window_keys.type(word);
                 return true;
             }
             case SDL_MOUSEMOTION:

@@ -22,6 +22,9 @@ public:
     // of the window's keys (then done, and not for the program). A held key acts once.
     bool key_down(SDL_Window* window, const SDL_KeyboardEvent& key);
 
+    // A key word for the program: into the keyboard buffer, or behind a paste still being typed.
+    void type(std::uint16_t key_word) { paste_.type(pc_.keyboard(), key_word); }
+
     // Called at every poll of the host: moves pasted keys into the keyboard buffer while it has
     // room, and puts the title back once a message has been shown long enough. True when the
     // poll must not wait: it moved keys, or keys are still to be moved and the program is polling

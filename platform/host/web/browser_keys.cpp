@@ -73,6 +73,12 @@ bool printable_ascii(std::string_view key) {
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The letter printed on the key of a chord, as the layout names it, else the US key at its place.
+char chord_letter(std::string_view key, std::string_view code) {
+    if (printable_ascii(key) && lower(key[0]) >= 'a' && lower(key[0]) <= 'z') return lower(key[0]);
+    return key_at(code);
+}
+
 }  // namespace
 
 std::uint16_t browser_key_word(std::string_view key, std::string_view code, Modifiers mods) {
@@ -82,9 +88,7 @@ std::uint16_t browser_key_word(std::string_view key, std::string_view code, Modi
     if (mods.ctrl || mods.alt) {
         // A chord takes the letter printed on the key, as the layout names it; any other key is
         // taken by its place. Without a code (some synthetic events) the character names its key.
-        const char letter = printable_ascii(key) && lower(key[0]) >= 'a' && lower(key[0]) <= 'z'
-                                ? lower(key[0])
-                                : 0;
+        const char letter = chord_letter(key, "");
         char place = letter != 0 ? letter : key_at(code);
         if (place == 0 && printable_ascii(key)) place = key[0];
         // AltGr arrives as Ctrl+Alt on some systems: a character that is not the key's own was
@@ -94,6 +98,14 @@ std::uint16_t browser_key_word(std::string_view key, std::string_view code, Modi
         if (!alt_gr) return place != 0 ? bios_key_word(HostKey{place}, mods) : 0;
     }
     return printable_ascii(key) ? bios_key_word_for_char(key[0]) : 0;
+}
+
+PageKey page_key(std::string_view key, std::string_view code, Modifiers mods) {
+    if (key == "F12") return PageKey::screenshot;
+    if (mods.alt || !mods.shift) return PageKey::none;
+    if (!mods.ctrl) return key == "Insert" ? PageKey::paste : PageKey::none;
+    const char letter = chord_letter(key, code);
+    return letter == 'c' ? PageKey::copy : letter == 'v' ? PageKey::paste : PageKey::none;
 }
 
 }  // namespace platform::web

@@ -1,13 +1,17 @@
 #include "platform/host/web/web_host.h"
 
 #include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/ega_frame.h"
+#include "platform/host/cell_decoder.h"
 #include "platform/host/pointer_arrow.h"
+#include "platform/host/screen_text.h"
 #include "platform/host/web/browser_keys.h"
 
 namespace platform::web {
@@ -105,11 +109,95 @@ EM_JS(void, page_wake, (), {
     if (page.wake) page.wake();
 });
 
+EM_JS(void, page_message, (const char* text), {
+    Module.veldranPageMessage(UTF8ToString(text));
+});
+
+EM_JS(void, page_setup_keys, (), {
+    const page = Module.veldranPage;
+    const title = document.title;
+    let restore = null;
+    Module.veldranPageMessage = (message) => {
+        document.title = title + ': ' + message;
+        clearTimeout(restore);
+        restore = setTimeout(() => { document.title = title; }, 4000);
+    };
+    page.awaitingPaste = false;
+    Module.veldranPasteText = (text) => {
+        const size = lengthBytesUTF8(text) + 1;
+        stringToUTF8(text, _veldran_paste_buffer(size), size);
+        _veldran_paste_ready();
+    };
+    document.addEventListener('paste', (e) => {
+        if (!page.awaitingPaste) return;
+        page.awaitingPaste = false;
+        e.preventDefault();
+        Module.veldranPasteText(e.clipboardData.getData('text/plain'));
+    });
+});
+
+EM_JS(void, page_copy, (const char* utf8), {
+    const text = UTF8ToString(utf8);
+    const done = () => Module.veldranPageMessage('the screen is copied as text');
+    const failed = () => Module.veldranPageMessage('cannot copy the screen');
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(text).then(done, failed);
+        return;
+    }
+    const put = (e) => {
+        e.clipboardData.setData('text/plain', text);
+        e.preventDefault();
+    };
+    document.addEventListener('copy', put);
+    const copied = document.execCommand('copy');
+    document.removeEventListener('copy', put);
+    copied ? done() : failed();
+});
+
+EM_JS(int, page_paste, (), {
+    if (navigator.clipboard && navigator.clipboard.readText) {
+        navigator.clipboard.readText().then(Module.veldranPasteText, () => {
+            Module.veldranPageMessage('the browser does not let the page read the clipboard');
+            Module.veldranPasteText("");
+        });
+        return 1;
+    }
+    Module.veldranPage.awaitingPaste = true;
+    return 0;
+});
+
+EM_JS(void, page_screenshot, (), {
+    const two = (n) => String(n).padStart(2, '0');
+    const t = new Date();
+    const name = 'veldran-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
+                 two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + '.png';
+    Module.veldranPage.screen.toBlob((blob) => {
+        if (!blob) {
+            Module.veldranPageMessage('cannot save a screenshot');
+            return;
+        }
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+        Module.veldranPageMessage('screenshot saved as ' + name);
+    }, 'image/png');
+});
+
 // clang-format on
+
+WebHost* page_host = nullptr;  // the host whose page the exported calls below serve
 
 EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* e, void* host) {
     if (e->metaKey) return EM_FALSE;
     const Modifiers mods{.shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0, .alt = e->altKey != 0};
+    if (const PageKey page = page_key(e->key, e->code, mods); page != PageKey::none) {
+        if (e->repeat) return EM_TRUE;
+        // A paste without the asynchronous clipboard is the browser's own, which the page's
+        // paste listener takes.
+        return static_cast<WebHost*>(host)->page_key_down(page) ? EM_TRUE : EM_FALSE;
+    }
     const std::uint16_t word = browser_key_word(e->key, e->code, mods);
     if (word == 0) return EM_FALSE;
     static_cast<WebHost*>(host)->key_down(word);
@@ -137,6 +225,16 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* host) {
 
 }  // namespace
 
+// Called by the page: room for a pasted text of `size_bytes` with its terminating 0, then the
+// text written there is typed.
+extern "C" EMSCRIPTEN_KEEPALIVE char* veldran_paste_buffer(int size_bytes) {
+    return page_host != nullptr ? page_host->paste_buffer(size_bytes) : nullptr;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void veldran_paste_ready() {
+    if (page_host != nullptr) page_host->paste_ready();
+}
+
 WebHost::WebHost(Pc& pc) : pc_(pc) {
     std::array<std::uint32_t, kPointerWidth * kPointerHeight> arrow{};
     for (int y = 0; y < kPointerHeight; ++y) {
@@ -146,6 +244,8 @@ WebHost::WebHost(Pc& pc) : pc_(pc) {
         }
     }
     page_open(arrow.data(), kPointerWidth, kPointerHeight);
+    page_setup_keys();
+    page_host = this;
     emscripten_set_keydown_callback("#screen", this, EM_TRUE, on_key_down);
     emscripten_set_mousedown_callback("#screen", this, EM_TRUE, on_mouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
@@ -154,6 +254,7 @@ WebHost::WebHost(Pc& pc) : pc_(pc) {
 }
 
 WebHost::~WebHost() {
+    page_host = nullptr;
     emscripten_set_keydown_callback("#screen", nullptr, EM_TRUE, nullptr);
     emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, nullptr);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
@@ -161,8 +262,43 @@ WebHost::~WebHost() {
 }
 
 void WebHost::key_down(std::uint16_t key_word) {
-    // A full buffer drops the key, as the PC does (it would beep).
-    pc_.keyboard().push(key_word);
+    // Keys typed while the clipboard is being read, or while a paste is being typed, come after
+    // it. Otherwise a full buffer drops the key, as the PC does (it would beep).
+    if (paste_reading_)
+        held_keys_.push_back(key_word);
+    else
+        paste_.type(pc_.keyboard(), key_word);
+    page_wake();
+}
+
+bool WebHost::page_key_down(PageKey key) {
+    switch (key) {
+        case PageKey::copy:
+            page_copy(screen_text(DecodedScreen(pc_.ega())).c_str());
+            return true;
+        case PageKey::paste:
+            paste_reading_ = page_paste() != 0;
+            return paste_reading_;
+        case PageKey::screenshot:
+            page_screenshot();
+            return true;
+        case PageKey::none:
+            break;
+    }
+    return false;
+}
+
+char* WebHost::paste_buffer(int size_bytes) {
+    paste_text_.assign(static_cast<std::size_t>(std::max(size_bytes, 1)), '\0');
+    return paste_text_.data();
+}
+
+void WebHost::paste_ready() {
+    paste_.add(paste_text_.c_str());
+    paste_text_.clear();
+    for (const std::uint16_t word : held_keys_) paste_.add_key(word);
+    held_keys_.clear();
+    paste_reading_ = false;
     page_wake();
 }
 
@@ -175,7 +311,12 @@ void WebHost::pointer(int frame_x, int frame_y, std::uint16_t buttons) {
 }
 
 void WebHost::poll(Poll kind) {
-    if (pc_.keyboard().queued() > 0) return;
+    paste_.feed(pc_.keyboard());
+    // Queued keys are served without yielding, unless the program polls only the mouse: a loop
+    // that waits for a click and never reads a key would otherwise never let the page run.
+    const bool mouse_only = kind == Poll::mouse && last_poll_ == Poll::mouse;
+    last_poll_ = kind;
+    if (pc_.keyboard().queued() > 0 && !mouse_only) return;
     if (kind == Poll::mouse && pointer_news_) {
         pointer_news_ = false;
         return;

@@ -2,15 +2,22 @@
 // backing store is the 640x350 frame (the page's style shows it at 4:3), turns browser keys into
 // BIOS key words and the browser pointer into mouse-driver state, and moves the page's pointer
 // overlay while the driver shows the pointer. Only damaged lines are drawn, and only when the
-// program is about to wait. The program's blocking loops run under Asyncify: a poll never waits
-// while a key is queued in the keyboard buffer; otherwise, unless a mouse poll has pointer news
-// to report, it yields to the browser until the next input event (a quarter second at most), so
-// the page stays alive and an idle page costs almost nothing. Emscripten builds only.
+// program is about to wait. The program's blocking loops run under Asyncify: a poll does not
+// wait while a key is queued in the keyboard buffer, unless it is a mouse poll right after
+// another (a loop that waits for a click and does not read keys); otherwise, unless a mouse poll
+// has pointer news to report, it yields to the browser until the next input event (a quarter
+// second at most), so the page stays alive and an idle page costs almost nothing. The page's
+// own keys copy the screen as text and paste through the browser's clipboard, and save a
+// screenshot as a download, as the window's do. Emscripten builds only.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/paste_keys.h"
+#include "platform/host/web/browser_keys.h"
 #include "platform/pc.h"
 
 namespace platform::web {
@@ -29,6 +36,13 @@ public:
     // Called by the page's event callbacks.
     void key_down(std::uint16_t key_word);
     void pointer(int frame_x, int frame_y, std::uint16_t buttons);
+    // The page's own keys (copy, paste, screenshot); false when the browser is to do the paste
+    // itself and hand it to the page.
+    bool page_key_down(PageKey key);
+
+    // Called by the page with the clipboard's text: room for it, then the text is there.
+    char* paste_buffer(int size_bytes);
+    void paste_ready();
 
 private:
     void present();
@@ -37,6 +51,11 @@ private:
     // A pointer or button change that no mouse poll has reported yet: the mouse poll that comes
     // after it does not wait, so the program sees every press before the release can follow.
     bool pointer_news_ = false;
+    PasteFeeder paste_;
+    std::string paste_text_;
+    bool paste_reading_ = false;            // the page is reading the clipboard for a paste
+    std::vector<std::uint16_t> held_keys_;  // keys typed meanwhile
+    Poll last_poll_ = Poll::key_check;
     int border_ = -1;  // the colour the page's background shows, or -1 before the first frame
     bool screen_on_ = true;
 };
