@@ -159,11 +159,16 @@ class Page:
             time.sleep(0.05)
 
     def keys(self, *steps):
-        """Each step a key or (modifier, key), pressed in turn on the focused element."""
+        """Each step a key or (modifier, ..., key), pressed in turn on the focused element."""
         chain = ActionChains(self.driver)
         for step in steps:
             if isinstance(step, tuple):
-                chain.key_down(step[0]).send_keys(step[1]).key_up(step[0])
+                *modifiers, key = step
+                for modifier in modifiers:
+                    chain.key_down(modifier)
+                chain.send_keys(key)
+                for modifier in reversed(modifiers):
+                    chain.key_up(modifier)
             else:
                 chain.send_keys(step)
         chain.perform()
