@@ -4,7 +4,7 @@
 // are there, nor does a mouse poll of a loop that also asks for keys (it takes one on its next
 // turn). A loop that polls only the mouse still waits at every poll, however many keys are
 // queued, and so does a loop that keeps asking for keys without ever taking one, after a few
-// turns. Used by the window host.
+// turns. Used by the window host and the web host.
 #pragma once
 
 #include "platform/host/host.h"

@@ -7,9 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
-#include "platform/ega_frame.h"
 #include "platform/host/png_file.h"
 
 namespace platform {
@@ -69,10 +67,8 @@ ScreenshotResult save_screenshot(const EgaAdapter& ega, const std::string& folde
         }
         if (errno != EEXIST) return failed(folder, errno);
     }
-    std::vector<Rgb32> pixels(EgaAdapter::kWidth * EgaAdapter::kVisibleLines);
-    convert_frame(ega, pixels.data());
     errno = 0;
-    if (!write_png(path.c_str(), pixels.data(), EgaAdapter::kWidth, EgaAdapter::kVisibleLines)) {
+    if (!write_page_png(path.c_str(), ega)) {
         const int error = errno != 0 ? errno : EIO;
         unlink(path.c_str());
         return failed(folder, error);

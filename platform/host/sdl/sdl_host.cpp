@@ -219,7 +219,7 @@ void SdlHost::poll(Poll kind) {
         any = impl_->handle(e) || any;
         if (is_button_event(e)) break;
     }
-    any = impl_->window_keys.poll(impl_->window, kind) || any;
+    impl_->window_keys.poll(impl_->window);
     impl_->present_if_due();
     const bool may_wait = impl_->input_wait.may_wait(kind, impl_->pc.keyboard().queued() > 0);
     if (any || !may_wait) return;

@@ -50,13 +50,12 @@ bool WindowKeys::key_down(SDL_Window* window, const SDL_KeyboardEvent& key) {
     return true;
 }
 
-bool WindowKeys::poll(SDL_Window* window, Host::Poll kind) {
+void WindowKeys::poll(SDL_Window* window) {
     if (!title_.empty() && SDL_GetTicks() - message_since_ >= kMessageMs) {
         if (window != nullptr) SDL_SetWindowTitle(window, title_.c_str());
         title_.clear();
     }
-    if (paste_.feed(pc_.keyboard()) > 0) return true;
-    return paste_.pending() && kind != Host::Poll::mouse;
+    paste_.feed(pc_.keyboard());
 }
 
 void WindowKeys::copy_screen(SDL_Window* window) {

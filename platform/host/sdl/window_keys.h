@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "platform/host/host.h"
 #include "platform/host/paste_keys.h"
 #include "platform/pc.h"
 
@@ -25,12 +24,11 @@ public:
     // A key word for the program: into the keyboard buffer, or behind a paste still being typed.
     void type(std::uint16_t key_word) { paste_.type(pc_.keyboard(), key_word); }
 
-    // Called at every poll of the host: moves pasted keys into the keyboard buffer while it has
-    // room, and puts the title back once a message has been shown long enough. True when the
-    // poll must not wait: it moved keys, or keys are still to be moved and the program is polling
-    // the keyboard (it is about to take one). A mouse poll with a full buffer may wait: the
-    // program is not reading keys just then.
-    bool poll(SDL_Window* window, Host::Poll kind);
+    // Called at every poll of the host, before it decides whether to wait: moves pasted keys into
+    // the keyboard buffer while it has room (keys still to come mean a full buffer, so the poll
+    // treats them as the keys waiting there), and puts the title back once a message has been
+    // shown long enough.
+    void poll(SDL_Window* window);
 
 private:
     void copy_screen(SDL_Window* window);

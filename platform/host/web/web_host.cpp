@@ -312,11 +312,9 @@ void WebHost::pointer(int frame_x, int frame_y, std::uint16_t buttons) {
 
 void WebHost::poll(Poll kind) {
     paste_.feed(pc_.keyboard());
-    // Queued keys are served without yielding, unless the program polls only the mouse: a loop
-    // that waits for a click and never reads a key would otherwise never let the page run.
-    const bool mouse_only = kind == Poll::mouse && last_poll_ == Poll::mouse;
-    last_poll_ = kind;
-    if (pc_.keyboard().queued() > 0 && !mouse_only) return;
+    // Queued keys are served without yielding, but a loop that waits for a click, or asks for
+    // keys without taking them, still yields: otherwise the page would never run again.
+    if (!input_wait_.may_wait(kind, pc_.keyboard().queued() > 0)) return;
     if (kind == Poll::mouse && pointer_news_) {
         pointer_news_ = false;
         return;
@@ -355,6 +353,8 @@ void WebHost::present() {
     auto& mouse = pc_.mouse_driver();
     if (mouse.take_pointer_change()) page_pointer(mouse.pointer_shown(), mouse.x(), mouse.y());
 }
+
+void WebHost::key_taken(std::uint16_t) { input_wait_.key_taken(); }
 
 void WebHost::video_mode_changed(std::uint8_t mode) {
     // Leaving the graphics mode at exit takes the screen off the page, as it closes the window.

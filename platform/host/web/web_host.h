@@ -3,12 +3,11 @@
 // BIOS key words and the browser pointer into mouse-driver state, and moves the page's pointer
 // overlay while the driver shows the pointer. Only damaged lines are drawn, and only when the
 // program is about to wait. The program's blocking loops run under Asyncify: a poll does not
-// wait while a key is queued in the keyboard buffer, unless it is a mouse poll right after
-// another (a loop that waits for a click and does not read keys); otherwise, unless a mouse poll
-// has pointer news to report, it yields to the browser until the next input event (a quarter
-// second at most), so the page stays alive and an idle page costs almost nothing. The page's
-// own keys copy the screen as text and paste through the browser's clipboard, and save a
-// screenshot as a download, as the window's do. Emscripten builds only.
+// wait while the program has keys queued to take (the window host's rule, input_wait.h);
+// otherwise, unless a mouse poll has pointer news to report, it yields to the browser until the
+// next input event (a quarter second at most), so the page stays alive and an idle page costs
+// almost nothing. The page's own keys copy the screen as text and paste through the browser's
+// clipboard, and save a screenshot as a download, as the window's do. Emscripten builds only.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/input_wait.h"
 #include "platform/host/paste_keys.h"
 #include "platform/host/web/browser_keys.h"
 #include "platform/pc.h"
@@ -31,6 +31,7 @@ public:
     ~WebHost() override;
 
     void poll(Poll kind) override;
+    void key_taken(std::uint16_t key_word) override;
     void video_mode_changed(std::uint8_t mode) override;
 
     // Called by the page's event callbacks.
@@ -55,7 +56,7 @@ private:
     std::string paste_text_;
     bool paste_reading_ = false;            // the page is reading the clipboard for a paste
     std::vector<std::uint16_t> held_keys_;  // keys typed meanwhile
-    Poll last_poll_ = Poll::key_check;
+    InputWait input_wait_;
     int border_ = -1;  // the colour the page's background shows, or -1 before the first frame
     bool screen_on_ = true;
 };
