@@ -2,9 +2,9 @@
 // searches, and the closing key wait.
 #include "dictionary/dictionary_window.h"
 
+#include "buffers/shared_buffers.h"
 #include "dictionary/window_attributes.h"
 #include "dictionary/window_searches.h"
-#include "buffers/shared_buffers.h"
 #include "ui/dialog.h"
 #include "ui/frame.h"
 #include "ui/keyboard.h"

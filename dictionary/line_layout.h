@@ -28,8 +28,7 @@ std::uint16_t lay_out_line(const char* begin, const char* end, std::uint16_t cou
     const char* p = begin;
     while (p < end) {
         if (*p == '\t') {
-            while (p < end && *p == '\t')
-                ++p;
+            while (p < end && *p == '\t') ++p;
             std::uint16_t stop = tab_stop(counter);
             if (stop > counter) blank(counter, stop);
             counter = stop;

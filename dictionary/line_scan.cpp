@@ -6,8 +6,7 @@
 namespace dictionary {
 
 std::uint16_t line_start(const char* text, std::uint16_t position) {
-    while (position > 0 && text[position - 1] != '\n')
-        --position;
+    while (position > 0 && text[position - 1] != '\n') --position;
     return position;
 }
 

@@ -8,8 +8,7 @@ namespace dictionary {
 
 std::int16_t parse_number(const char* begin, const char* end) {
     const char* p = begin;
-    while (p < end && (*p == ' ' || *p == '\t'))
-        ++p;
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) {
         negative = *p == '-';

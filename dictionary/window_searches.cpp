@@ -6,12 +6,12 @@
 #include <span>
 #include <string_view>
 
+#include "buffers/shared_buffers.h"
 #include "dictionary/number_rule.h"
 #include "dictionary/number_scan.h"
 #include "dictionary/result_area.h"
 #include "dictionary/string_scan.h"
 #include "dictionary/window_attributes.h"
-#include "buffers/shared_buffers.h"
 #include "ui/input_field.h"
 #include "ui/keyboard.h"
 #include "ui/text_cells.h"

@@ -1,8 +1,8 @@
 // The word value: one pass over the shared word buffer with a table lookup per byte.
 #include "gematria/word_value.h"
 
-#include "gematria/letter_value.h"
 #include "buffers/shared_buffers.h"
+#include "gematria/letter_value.h"
 
 namespace gematria {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "bench/dictionary/full_dictionary.h"
+#include "buffers/shared_buffers.h"
 #include "dictionary/dictionary_window.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/pc.h"
-#include "buffers/shared_buffers.h"
 #include "ui/colour_scheme.h"
 #include "ui/mouse.h"
 #include "ui/screen.h"

@@ -14,17 +14,14 @@ std::string shown(const std::string& line, std::uint16_t counter, std::uint16_t*
         line.data(), line.data() + line.size(), counter,
         [&](std::uint16_t col, char byte) { row.at(col - 1) = byte; },
         [&](std::uint16_t from, std::uint16_t to) {
-            for (std::uint16_t col = from; col < to; ++col)
-                row.at(col - 1) = '_';
+            for (std::uint16_t col = from; col < to; ++col) row.at(col - 1) = '_';
         });
     if (end != nullptr) *end = after;
     row.erase(row.find_last_not_of('~') + 1);
     return row;
 }
 
-std::string gap(std::size_t columns) {
-    return std::string(columns, '_');
-}
+std::string gap(std::size_t columns) { return std::string(columns, '_'); }
 
 TEST(LineLayout, PlacesBytesWithTwoTabStopsAndHiddenFullStops) {
     struct Case {

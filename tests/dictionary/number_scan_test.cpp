@@ -44,8 +44,7 @@ TEST(NumberScan, FindsEveryEntryWhoseNumberEqualsTheTarget) {
         {5, {"LAST\t.5"}},                         // later full stops are not entries
         {7, {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(number_matches(text, c.target), c.lines) << c.target;
+    for (const Case& c : cases) EXPECT_EQ(number_matches(text, c.target), c.lines) << c.target;
 }
 
 TEST(NumberScan, FindsNothingWithoutAFullStop) {

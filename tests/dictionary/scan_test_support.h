@@ -12,7 +12,7 @@
 namespace dictionary_test {
 
 class ExactText {
-  public:
+public:
     explicit ExactText(const std::string& bytes)
         : bytes_(std::make_unique<char[]>(bytes.size())), length_(bytes.size()) {
         bytes.copy(bytes_.get(), bytes.size());
@@ -23,7 +23,7 @@ class ExactText {
         return std::string(data() + line.begin, line.end - line.begin);
     }
 
-  private:
+private:
     std::unique_ptr<char[]> bytes_;
     std::size_t length_;
 };

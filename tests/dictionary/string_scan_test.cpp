@@ -36,8 +36,7 @@ TEST(StringScan, ReturnsEachLineThatHoldsTheTextOnce) {
         {"ZZZ", {}},
         {"", {}},  // an empty text matches nothing
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(string_matches(text, c.needle), c.lines) << c.needle;
+    for (const Case& c : cases) EXPECT_EQ(string_matches(text, c.needle), c.lines) << c.needle;
 }
 
 TEST(StringScan, StaysInsideTheText) {

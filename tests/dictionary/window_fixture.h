@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "dictionary/dictionary_window.h"
 #include "buffers/shared_buffers.h"
+#include "dictionary/dictionary_window.h"
 #include "tests/support/pc_test.h"
 #include "ui/colour_scheme.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "gematria/letter_value.h"
 #include "buffers/shared_buffers.h"
+#include "gematria/letter_value.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ TEST(WordValue, SumsTheLetterValuesOfTheSharedWord) {
         {std::string(29, 'X'), 11600},
         {std::string(63, 'X'), 25200},  // the largest value the buffer can hold
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(value_of(c.word), c.value) << c.word;
+    for (const Case& c : cases) EXPECT_EQ(value_of(c.word), c.value) << c.word;
 }
 
 TEST(WordValue, OverwritesTheValueOfTheWordBefore) {
