@@ -118,6 +118,22 @@ public:
         std::array<bool, kVisibleLines> lines{};
         bool palette = false;
         bool any = false;
+
+        // The first and last line a host must redraw (every line when the palette changed), or
+        // first -1 when there is none.
+        struct Lines {
+            int first = -1, last = -1;
+        };
+        Lines span() const {
+            Lines out;
+            for (int line = 0; line < kVisibleLines; ++line) {
+                if (palette || lines[line]) {
+                    if (out.first < 0) out.first = line;
+                    out.last = line;
+                }
+            }
+            return out;
+        }
     };
     bool damaged() const { return damage_.any; }
     Damage take_damage();

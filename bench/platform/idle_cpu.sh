@@ -7,9 +7,10 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-10}
 veldran=$(realpath "${2:-build/bin/veldran}")
 work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+pids=()
+. tests/e2e/window_helpers.sh
+start_display
+xvfb=${pids[0]}
 # The program first (it quits on SIGTERM at its next poll), then the display: a program whose
 # display vanishes under it does not end cleanly.
 app=
@@ -19,8 +20,6 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
 (cd build/run && exec "$veldran") &
 app=$!
 timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' >/dev/null

@@ -15,11 +15,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+. tests/e2e/window_helpers.sh
+start_display
 
 text=$(head -c "$keys" /dev/zero | tr '\0' a)
 printf 'key Enter\nkey alt+e\nkey a\ntype %s\nkey Enter\nshot done\n' "$text" >"$work/script"

@@ -10,9 +10,10 @@ cd "$(dirname "$0")/../.."
 runs=${1:-5}
 veldran=$(realpath "${2:-build/bin/veldran}")
 work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+pids=()
+. tests/e2e/window_helpers.sh
+start_display
+xvfb=${pids[0]}
 app=
 finish() {
   if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
@@ -20,8 +21,6 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
 
 ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
 hz=$(getconf CLK_TCK)

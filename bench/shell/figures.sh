@@ -33,11 +33,8 @@ for _ in $(seq "$runs"); do
   echo $(( $(now_ms) - start ))
 done | median | xargs printf 'headless driver, whole run: %s ms\n'
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+. tests/e2e/window_helpers.sh
+start_display
 
 # The window once it is mapped, looked for every 10 ms for at most 10 seconds.
 find_window() {

@@ -114,14 +114,7 @@ struct SdlHost::Impl {
         const Uint32 now = SDL_GetTicks();
         if (now - last_present < kRefreshMs) return;
 
-        const auto damage = ega.take_damage();
-        int first = -1, last = -1;
-        for (int line = 0; line < kFrameHeight; ++line) {
-            if (damage.palette || damage.lines[line]) {
-                if (first < 0) first = line;
-                last = line;
-            }
-        }
+        const auto [first, last] = ega.take_damage().span();
         if (first >= 0) {
             convert_frame_lines(ega, frame.data(), first, last);
             SDL_Rect rows{0, first, kFrameWidth, last - first + 1};

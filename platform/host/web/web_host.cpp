@@ -329,14 +329,7 @@ void WebHost::present() {
     if (!screen_on_) return;
     auto& ega = pc_.ega();
     if (ega.damaged()) {
-        const auto damage = ega.take_damage();
-        int first = -1, last = -1;
-        for (int line = 0; line < kFrameHeight; ++line) {
-            if (damage.palette || damage.lines[line]) {
-                if (first < 0) first = line;
-                last = line;
-            }
-        }
+        const auto [first, last] = ega.take_damage().span();
         if (first >= 0) {
             convert_frame_lines(ega, frame_pixels.data(), first, last);
             std::uint32_t* lines = frame_pixels.data() + first * kFrameWidth;
