@@ -10,16 +10,8 @@ work=$(mktemp -d)
 pids=()
 . tests/e2e/window_helpers.sh
 start_display
-xvfb=${pids[0]}
-# The program first (it quits on SIGTERM at its next poll), then the display: a program whose
-# display vanishes under it does not end cleanly.
 app=
-finish() {
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+trap end_all EXIT
 (cd build/run && exec "$veldran") &
 app=$!
 timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' >/dev/null

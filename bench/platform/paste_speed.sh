@@ -9,13 +9,8 @@ cd "$(dirname "$0")/../.."
 keys=${1:-20000}
 work=$(mktemp -d)
 pids=()
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 . tests/e2e/window_helpers.sh
+trap end_all EXIT
 start_display
 
 text=$(head -c "$keys" /dev/zero | tr '\0' a)

@@ -13,14 +13,8 @@ work=$(mktemp -d)
 pids=()
 . tests/e2e/window_helpers.sh
 start_display
-xvfb=${pids[0]}
 app=
-finish() {
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+trap end_all EXIT
 
 ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
 hz=$(getconf CLK_TCK)

@@ -54,30 +54,16 @@ sleep 0.3
 # The program ends at the press of E, which it takes at once, so the window may be gone before
 # xdotool sends the release: that error is no fault. The exit status below is the check.
 xdotool key --window "$window" alt+e e 2>/dev/null || true
-set +e
-timeout 10 tail --pid="$app" -f /dev/null
-wait "$app"
-status=$?
-set -e
-[ "$status" -eq 0 ] || { echo "veldran ended with $status after Exit program"; exit 1; }
+expect_exit 0 "after Exit program"
 
 # A window-manager close arrives the same way as SIGTERM, as a quit event: status 0 too.
 start_window
 kill -TERM "$app"
-set +e
-wait "$app"
-status=$?
-set -e
-[ "$status" -eq 0 ] || { echo "veldran ended with $status after a quit"; exit 1; }
+expect_exit 0 "after a quit"
 
 # The display going away ends the program at once with status 1; it does not wait on the dead
 # connection.
 start_window
 kill -TERM "${pids[0]}"
-set +e
-timeout 10 tail --pid="$app" -f /dev/null
-wait "$app"
-status=$?
-set -e
-[ "$status" -eq 1 ] || { echo "veldran ended with $status when the display went away"; exit 1; }
+expect_exit 1 "when the display went away"
 echo "window check passed"

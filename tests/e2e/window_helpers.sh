@@ -3,6 +3,14 @@
 # The caller sets veldran, headless, run_dir, work (a temporary folder) and pids (an array whose
 # processes are ended at exit).
 
+# Ends the program first (it quits on SIGTERM at its next poll), then every process of pids, then
+# removes work: a program whose display vanishes under it does not end cleanly.
+end_all() {
+  if [ -n "${app:-}" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+
 # Starts Xvfb on a free display and exports DISPLAY for it.
 start_display() {
   exec 3>"$work/display"
@@ -49,6 +57,17 @@ click_pixel() {
 click_cell() { click_pixel $(( 8 * ($2 - 1) + 4 )) $(( 14 * ($1 - 1) + 7 )); }
 # Parks the pointer at the bottom right corner of the frame, where the screens compared are blank.
 park_pointer() { xdotool mousemove --window "$window" 958 718; }
+
+# Waits up to 10 seconds for the program to end and fails unless its status is $1 ($2 says when).
+expect_exit() {
+  local status
+  timeout 10 tail --pid="$app" -f /dev/null || true
+  set +e
+  wait "$app"
+  status=$?
+  set -e
+  [ "$status" -eq "$1" ] || { echo "veldran ended with $status $2"; exit 1; }
+}
 
 # Starts veldran in the run directory, with the environment changes given (-u VAR, then VAR=value),
 # and waits for its window: sets app (the process) and window (the X window).
