@@ -1,17 +1,22 @@
 // The icon maker's scaling and its PNG files: the rectangle keeps the shape it has on the 4:3
 // screen, every frame pixel counts by the part of an icon pixel it covers, and nothing outside the
-// rectangle reaches the icon.
+// rectangle reaches the icon. The icons' rectangle is the shipped splash picture's outer frame.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "picture/show_picture.h"
+#include "platform/ega_frame.h"
+#include "platform/pc.h"
 #include "tools/iconmaker/icon_scaler.h"
 #include "tools/iconmaker/rgba_png.h"
+#include "tools/picmaker/splash_picture.h"
 
 namespace {
 
@@ -92,13 +97,49 @@ TEST(IconScaler, GivesAnEdgePixelThePartOfItThatIsCovered) {
 }
 
 TEST(IconScaler, TakesNothingFromOutsideTheRectangle) {
-    const PixelRect rect{193, 95, 446, 314};
+    const PixelRect rect{195, 85, 444, 320};
     const auto frame = frame_with(rect, [](int x, int y) { return (x + y) % 3 ? kWhite : kBlack; });
     for (int size : {16, 48, 256}) {
         for (std::uint32_t pixel : scale_to_icon(frame.data(), rect, size)) {
             if (alpha(pixel) == 0) continue;
             EXPECT_EQ((pixel >> 16) & 0xFF, pixel & 0xFF) << "red leaked in at size " << size;
         }
+    }
+}
+
+// The build cuts the icons along this rectangle of b_cross.pic. When the splash picture's layout
+// moves, the cut must move with it, or the icons lose the frame or show the black around it.
+TEST(SplashIcon, IsCutAlongTheShippedSplashPicturesOuterFrame) {
+    constexpr int kCut[] = {VELDRAN_SPLASH_FRAME};
+    const PixelRect rect{kCut[0], kCut[1], kCut[2], kCut[3]};
+    const picmaker::SplashLayout layout = picmaker::splash_layout();
+    EXPECT_EQ(rect.left, layout.frame.x1);
+    EXPECT_EQ(rect.top, layout.frame.y1);
+    EXPECT_EQ(rect.right, layout.frame.x2);
+    EXPECT_EQ(rect.bottom, layout.frame.y2);
+    for (const picmaker::SplashTablet& placed : layout.tablets) {
+        EXPECT_TRUE(placed.label.x1 > rect.left && placed.label.x2 < rect.right &&
+                    placed.label.y1 > rect.top && placed.label.y2 < rect.bottom)
+            << placed.tablet->spirit_name << " is cut off the icon";
+    }
+
+    std::vector<char> name(picture::kPictureWindowBytes);
+    std::strncpy(name.data(), VELDRAN_RUN_DIR "/b_cross.pic", name.size() - 1);
+    platform::pc().video_bios().set_mode(platform::VideoBios::kModeEga640x350);
+    picture::show_picture(name.data(), 0);
+    const platform::EgaAdapter& ega = platform::pc().ega();
+    constexpr int kFrameBrown = 6;
+    for (int x = rect.left; x <= rect.right; ++x) {
+        ASSERT_EQ(platform::pixel_index(ega, x, rect.top), kFrameBrown) << "top, x " << x;
+        ASSERT_EQ(platform::pixel_index(ega, x, rect.bottom), kFrameBrown) << "bottom, x " << x;
+        ASSERT_EQ(platform::pixel_index(ega, x, rect.top - 1), 0) << "above, x " << x;
+        ASSERT_EQ(platform::pixel_index(ega, x, rect.bottom + 1), 0) << "below, x " << x;
+    }
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        ASSERT_EQ(platform::pixel_index(ega, rect.left, y), kFrameBrown) << "left, y " << y;
+        ASSERT_EQ(platform::pixel_index(ega, rect.right, y), kFrameBrown) << "right, y " << y;
+        ASSERT_EQ(platform::pixel_index(ega, rect.left - 1, y), 0) << "left of it, y " << y;
+        ASSERT_EQ(platform::pixel_index(ega, rect.right + 1, y), 0) << "right of it, y " << y;
     }
 }
 

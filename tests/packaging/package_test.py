@@ -171,12 +171,23 @@ def check_icons(deb, _, scratch):
         middle = rows[size // 2]
         if middle[0][3] != 0 or middle[-1][3] != 0 or middle[size // 2][3] != 255:
             fail(f"{size}x{size} icon: not an upright picture with clear margins")
-    # The edge of the 256 icon is the splash picture's outer frame: the cut still fits it.
+    # The edge of the 256 icon is the splash picture's outer frame: the cut still fits it. The
+    # frame's line is narrower than an icon pixel, so an edge pixel may share it with the black
+    # just inside: the frame's brown, darkened, but neither black nor another colour.
     _, _, _, rows = png_pixels(in_root(root, "/usr/share/icons/hicolor/256x256/apps/veldran.png"))
     middle = rows[128]
     first = next(x for x, pixel in enumerate(middle) if pixel[3] > 0)
-    if middle[first][:3] != SPLASH_FRAME_BROWN or rows[0][128][:3] != SPLASH_FRAME_BROWN:
-        fail(f"the 256x256 icon's edge is {middle[first][:3]}, not the splash picture's frame")
+    for edge in (middle[first][:3], rows[0][128][:3]):
+        if not frame_brown(edge):
+            fail(f"the 256x256 icon's edge is {edge}, not the splash picture's frame")
+
+
+def frame_brown(colour):
+    """Whether an icon pixel shows the splash frame's brown, alone or mixed with black."""
+    red, green, blue = colour
+    brown_red, brown_green, _ = SPLASH_FRAME_BROWN
+    same_hue = abs(red * brown_green - green * brown_red) <= brown_red  # within a step of rounding
+    return blue == 0 and red >= brown_red // 2 and same_hue
 
 
 # --- the programs, from the unpacked root -----------------------------------------------------

@@ -1,9 +1,11 @@
 // Layout: title at four times the glyph size, a subtitle, then the great table (AIR upper left,
 // WATER upper right, EARTH lower left, FIRE lower right, each with its white crosses) split by the
-// black cross whose bar carries the four tablet spirit names, and the key prompt at the bottom.
+// black cross. Each tablet's spirit name, its line of the Tablet of Union, stands on the outer side
+// of the tablet: above the upper pair, below the lower pair, centred on its own tablet and far
+// from every other. The key prompt is at the bottom.
 #include "tools/picmaker/splash_picture.h"
 
-#include "tablet/geometry.h"
+#include "platform/glyph_table.h"
 #include "tools/picmaker/ega_painter.h"
 #include "tools/picmaker/picture_page.h"
 #include "tools/picmaker/tablet_colours.h"
@@ -21,9 +23,38 @@ constexpr int kMiniWidth = 9;  // a miniature square, its one-pixel gap included
 constexpr int kMiniHeight = 7;
 constexpr int kMiniTabletWidth = kTabletColumns * kMiniWidth - 1;
 constexpr int kMiniTabletHeight = kTabletRows * kMiniHeight - 1;
-constexpr int kCrossWidth = 22;  // the black cross between the tablets
+constexpr int kCrossWidth = 18;  // the black cross between the tablets
 constexpr int kTableTop = 104;
 constexpr int kTableLeft = kCentreX - kMiniTabletWidth - kCrossWidth / 2;
+constexpr int kRightTabletLeft = kTableLeft + kMiniTabletWidth + kCrossWidth;
+constexpr int kLowerTabletTop = kTableTop + kMiniTabletHeight + kCrossWidth;
+constexpr int kTabletFrame = 3;  // a tablet's own frame, this far outside its squares
+// A spirit name's glyph cells reach its tablet's frame line, with their last line over the upper
+// tablets and their first line under the lower ones: the letters, which fill lines 2-11 of a
+// cell, stand one blank line from their own tablet's frame and two from the outer frame.
+constexpr int kUpperLabelTop = kTableTop - kTabletFrame - platform::kGlyphHeight + 1;
+constexpr int kLowerLabelTop = kLowerTabletTop + kMiniTabletHeight - 1 + kTabletFrame;
+// The yellow outer frame runs on the line next to the labels' cells, the brown one two lines
+// further out.
+constexpr int kFrameLeft = kTableLeft - 9;
+constexpr int kFrameTop = kUpperLabelTop - 3;
+constexpr int kFrameRight = kRightTabletLeft + kMiniTabletWidth - 1 + 9;
+constexpr int kFrameBottom = kLowerLabelTop + platform::kGlyphHeight + 2;
+
+constexpr SplashBox squares_at(int left, int top) {
+    return {left, top, left + kMiniTabletWidth - 1, top + kMiniTabletHeight - 1};
+}
+
+// The glyph cells of `key`'s spirit name, centred on the tablet's squares.
+SplashTablet tablet_at(int key, int left, int top, int label_top) {
+    const tablet::TabletInfo* info = tablet::tablet_of_key(key);
+    const int width = text_width(info->spirit_name);
+    const int label_left = left + kMiniTabletWidth / 2 - width / 2;
+    return {
+        info,
+        squares_at(left, top),
+        {label_left, label_top, label_left + width - 1, label_top + platform::kGlyphHeight - 1}};
+}
 
 void draw_centred(int y, const char* text, std::uint8_t colour, int scale = 1) {
     draw_text(kCentreX - text_width(text, scale) / 2, y, text, colour, scale);
@@ -71,27 +102,21 @@ void draw_element_sign(int centre_x, int centre_y, int key, const char* name) {
 }
 
 void draw_great_table() {
-    const int right = kTableLeft + kMiniTabletWidth + kCrossWidth;
-    const int lower = kTableTop + kMiniTabletHeight + kCrossWidth;
-    draw_mini_tablet(kTableLeft, kTableTop, 1);
-    draw_mini_tablet(right, kTableTop, 2);
-    draw_mini_tablet(kTableLeft, lower, 4);
-    draw_mini_tablet(right, lower, 3);
-    const int outer_right = right + kMiniTabletWidth - 1;
-    const int outer_bottom = lower + kMiniTabletHeight - 1;
-    frame_rect(kTableLeft - 7, kTableTop - 7, outer_right + 7, outer_bottom + 7, kYellow);
-    frame_rect(kTableLeft - 9, kTableTop - 9, outer_right + 9, outer_bottom + 9, kBrown);
-    // The bar of the black cross reads the spirit names of the four tablets.
-    const int bar_y = kTableTop + kMiniTabletHeight + (kCrossWidth - 14) / 2;
-    const int left_centre = kTableLeft + kMiniTabletWidth / 2;
-    const int right_centre = right + kMiniTabletWidth / 2;
-    draw_text(left_centre - text_width("EXARP HCOMA") / 2, bar_y, "EXARP HCOMA", kLightRed);
-    draw_text(right_centre - text_width("NANTA BITOM") / 2, bar_y, "NANTA BITOM", kLightRed);
+    const SplashLayout layout = splash_layout();
+    for (const SplashTablet& placed : layout.tablets) {
+        const int key = placed.tablet->key;
+        draw_mini_tablet(placed.squares.x1, placed.squares.y1, key);
+        draw_text(placed.label.x1, placed.label.y1, placed.tablet->spirit_name,
+                  element_colours(key).title);
+    }
+    const SplashBox& frame = layout.frame;
+    frame_rect(frame.x1 + 2, frame.y1 + 2, frame.x2 - 2, frame.y2 - 2, kYellow);
+    frame_rect(frame.x1, frame.y1, frame.x2, frame.y2, kBrown);
 
-    const int left_sign_x = (kTableLeft - 9) / 2 + 4;
+    const int left_sign_x = kFrameLeft / 2 + 4;
     const int right_sign_x = 640 - left_sign_x;
     const int upper_y = kTableTop + kMiniTabletHeight / 2 - 8;
-    const int lower_y = lower + kMiniTabletHeight / 2 - 8;
+    const int lower_y = kLowerTabletTop + kMiniTabletHeight / 2 - 8;
     draw_element_sign(left_sign_x, upper_y, 1, "AIR");
     draw_element_sign(right_sign_x, upper_y, 2, "WATER");
     draw_element_sign(left_sign_x, lower_y, 4, "EARTH");
@@ -100,15 +125,27 @@ void draw_great_table() {
 
 }  // namespace
 
+SplashLayout splash_layout() {
+    return {{tablet_at(1, kTableLeft, kTableTop, kUpperLabelTop),
+             tablet_at(2, kRightTabletLeft, kTableTop, kUpperLabelTop),
+             tablet_at(4, kTableLeft, kLowerTabletTop, kLowerLabelTop),
+             tablet_at(3, kRightTabletLeft, kLowerTabletTop, kLowerLabelTop)},
+            {kFrameLeft, kFrameTop, kFrameRight, kFrameBottom}};
+}
+
 void draw_splash_picture() {
     start_page();
     frame_rect(4, 4, 635, 345, kBrown);
     frame_rect(6, 6, 633, 343, kYellow);
+    // The title's letters, the tail of its Q and its shadow take lines 18-68; the subtitle's
+    // letters lines 72-81 (its comma 82), three blank lines under the title and above the great
+    // table's frame.
     constexpr int kTitleScale = 4;
-    draw_centred(14 + 3, "QUORVALIS", 4, kTitleScale);
-    draw_centred(14, "QUORVALIS", kYellow, kTitleScale);
-    ui::put_text_centred(6, 40, ui::make_attr(kBlack, kLightGrey),
-                         "The elemental tablets, their names and their numbers");
+    constexpr int kTitleTop = 10;
+    draw_centred(kTitleTop + 3, "QUORVALIS", 4, kTitleScale);
+    draw_centred(kTitleTop, "QUORVALIS", kYellow, kTitleScale);
+    draw_centred(kFrameTop - 15, "The elemental tablets, their names and their numbers",
+                 kLightGrey);
     draw_great_table();
     ui::put_text_centred(24, 40, ui::make_attr(kBlack, kWhite), "Press any key to begin");
 }
