@@ -67,17 +67,17 @@ std::string entry_line(const Entry& entry) {
     return entry.word + "\t" + entry.gloss + "\t." + std::to_string(entry.value);
 }
 
-// The column counter each search starts a shown line with: the number search at 3, the string
-// search at 4 (its screen column is the counter plus the length of the search text).
-constexpr std::uint16_t kShownStartCounters[] = {kNumberSearchStartColumn, 4};
-constexpr std::size_t kMaxWordLetters = dictionary::kFirstTabStop - 1 - 4;
+// The column counter each search starts a shown line with.
+constexpr std::uint16_t kShownStartCounters[] = {kNumberSearchStartColumn,
+                                                 kStringSearchStartCounter};
+constexpr std::size_t kMaxWordLetters = dictionary::kFirstTabStop - 1 - kStringSearchStartCounter;
 constexpr std::size_t kMaxGlossCharacters =
     dictionary::kSecondTabStop - 1 - dictionary::kFirstTabStop;
 
 // An entry line keeps its columns when, in both searches, its first TAB run blanks at least one
 // column before the first tab stop and its second one before the second: the word then ends
-// before the text's column and the text before the number's, each followed by a blank. Returns
-// what breaks, or an empty text.
+// before the meaning's column and the meaning before the value's, each followed by a blank.
+// Returns what breaks, or an empty text.
 std::string column_fault(const Entry& entry) {
     const std::string line = entry_line(entry);
     for (std::uint16_t start : kShownStartCounters) {

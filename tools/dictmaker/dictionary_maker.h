@@ -18,6 +18,9 @@ constexpr std::size_t kMaxTextBytes = 40000;
 // stays inside the dictionary window's frame.
 constexpr unsigned kEndBeforeColumn = 78;
 constexpr unsigned kNumberSearchStartColumn = 3;
+// The string search starts its column counter at 4 whatever the length of the search text (its
+// screen column is the counter plus that length), so its tab stops fall at the same counters.
+constexpr unsigned kStringSearchStartCounter = 4;
 
 struct MadeDictionary {
     std::string text;   // the file's bytes; empty when `error` is set
