@@ -97,7 +97,7 @@ TEST(DictionaryMaker, KeepsEveryWordAndMeaningInsideItsColumn) {
          "lexicon line 1: the meaning \"CONTROL, EARTH OF WATERS\" has 24 characters, but at "
          "most 23 end before the value's column"},
         {"a tablet name that fits", "A\tON\tX\n", {{"ATAPA", meaning23}}, ""},
-        // The form the tablet names had once, one character too long.
+        // One tablet name among others that fit, its meaning one character too long.
         {"a tablet name that does not",
          "A\tON\tX\n",
          {{"ATAPA", meaning23}, {"MPH", "DIVINE NAME, FIRE TABLET"}},
