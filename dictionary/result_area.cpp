@@ -23,10 +23,17 @@ void ResultRows::turn_page_if_full() {
     if (row_ != kFirstRow + kRowsPerPage) return;
     ui::put_text_centred(kPromptRow, kCentreColumn, kWindowText, "Press any key.");
     ui::read_key();
-    // Each page starts on blank rows, so nothing of a longer line or a fuller page before stays.
+    row_ = kFirstRow;
+    page_to_clear_ = true;
+}
+
+void ResultRows::clear_page_if_new() {
+    if (!page_to_clear_) return;
+    // Each page starts on blank rows, so nothing of a longer line or a fuller page before stays;
+    // a search that ends after a full page leaves that page standing.
     ui::fill_block(kFirstRow, kFirstInnerColumn, kFirstRow + kRowsPerPage - 1, kLastShownColumn,
                    static_cast<std::uint16_t>(kWindowText >> 8));
-    row_ = kFirstRow;
+    page_to_clear_ = false;
 }
 
 void show_line(int row, const char* text, Line line, std::uint16_t counter, int column_offset) {

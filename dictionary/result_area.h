@@ -19,12 +19,16 @@ public:
     // Moves on to the next row after a line has been drawn.
     void next() { ++row_; }
     // When five lines fill the page, draws "Press any key." centred on row 18, waits for one key
-    // (the mouse is not taken), blanks rows 12 to 16 in the window's background and starts the
-    // next page on row 12. Otherwise does nothing.
+    // (the mouse is not taken) and starts the next page on row 12. Otherwise does nothing. The
+    // full page stays on the screen until a line of the next page is about to be drawn.
     void turn_page_if_full();
+    // Called just before a line is drawn on row(): at the top of a new page, blanks rows 12 to 16
+    // in the window's background, so nothing of the page before stays beside the new lines.
+    void clear_page_if_new();
 
 private:
     int row_ = kFirstRow;
+    bool page_to_clear_ = false;
 
     static constexpr int kFirstRow = 12;
     static constexpr int kRowsPerPage = 5;

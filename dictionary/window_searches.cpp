@@ -58,6 +58,7 @@ void search_by_string() {
     ResultRows rows;
     for (; match; match = next_string_match(text, buffers::dictionary_length, typed, position)) {
         rows.turn_page_if_full();
+        rows.clear_page_if_new();
         ui::put_text(rows.row(), 2, kWindowText, buffers::current_word);
         show_line(rows.row(), text, *match, 4, length);
         rows.next();
@@ -81,6 +82,7 @@ void search_by_number() {
         const auto match = next_number_match(text, buffers::dictionary_length, target, position);
         if (!match) break;
         found = true;
+        rows.clear_page_if_new();
         show_line(rows.row(), text, *match, 3, 0);
         rows.next();
     }

@@ -39,17 +39,16 @@ TEST(DictionaryMaker, WritesHeadingsThenEntriesByValueThenWordWithCrLf) {
 }
 
 TEST(DictionaryMaker, ATabletNameBesideALexiconWordGainsALineOfItsOwn) {
-    const std::vector<dictmaker::NamedWord> tablet = {{"BITOM", "TABLET SPIRIT NAME, FIRE TABLET"},
-                                                      {"ORO", "DIVINE NAME, AIR TABLET"}};
+    const std::vector<dictmaker::NamedWord> tablet = {{"BITOM", "TABLET SPIRIT, FIRE"},
+                                                      {"ORO", "NAME OF GOD, AIR"}};
     dictmaker::MadeDictionary made = dictmaker::make_dictionary(kLexicon, tablet);
     ASSERT_EQ(made.error, "");
-    EXPECT_NE(
-        made.text.find("BITOM\tFIRE\t.194\r\nBITOM\tTABLET SPIRIT NAME, FIRE TABLET\t.194\r\n"),
-        std::string::npos);
-    EXPECT_NE(made.text.find("ORO\tDIVINE NAME, AIR TABLET\t.160\r\n"), std::string::npos);
+    EXPECT_NE(made.text.find("BITOM\tFIRE\t.194\r\nBITOM\tTABLET SPIRIT, FIRE\t.194\r\n"),
+              std::string::npos);
+    EXPECT_NE(made.text.find("ORO\tNAME OF GOD, AIR\t.160\r\n"), std::string::npos);
     EXPECT_NE(made.text.find("FOUR ELEMENTAL TABLETS"), std::string::npos);
 
-    const std::vector<dictmaker::NamedWord> bad_word = {{"OR0", "DIVINE NAME, AIR TABLET"}};
+    const std::vector<dictmaker::NamedWord> bad_word = {{"OR0", "NAME OF GOD, AIR"}};
     EXPECT_NE(dictmaker::make_dictionary(kLexicon, bad_word).error.find("A to Z"),
               std::string::npos);
 }
@@ -74,13 +73,43 @@ TEST(DictionaryMaker, MakesAFileTheNumberSearchReadsBack) {
     EXPECT_EQ(std::string(text.data() + line->begin, line->end - line->begin), "BITOM\tFIRE\t.194");
 }
 
-TEST(DictionaryMaker, KeepsEveryLineInsideTheWindow) {
-    // "A" fills columns 3 and 4 up to the stop at 17; its gloss and its value 6 follow. With a
-    // 60-letter gloss the 6 falls on column 77, the last one allowed.
-    std::string fits = "A\t" + std::string(60, 'G') + "\tX\n";
-    std::string too_wide = "A\t" + std::string(61, 'G') + "\tX\n";
-    EXPECT_EQ(dictmaker::make_dictionary(fits).error, "");
-    EXPECT_NE(dictmaker::make_dictionary(too_wide).error.find("column 78"), std::string::npos);
+TEST(DictionaryMaker, KeepsEveryWordAndMeaningInsideItsColumn) {
+    // The string search starts a line at counter 4 and the first tab stop is 17: a word of 12
+    // letters leaves one blank before the meaning. A meaning starts at 17 and the second stop is
+    // 41: one of 23 characters leaves one blank before the value.
+    const std::string meaning23 = "CONTROL, EARTH OF WATER";
+    struct Case {
+        const char* name;
+        std::string lexicon;
+        std::vector<dictmaker::NamedWord> tablet;
+        std::string error;  // the whole message; empty when the dictionary is made
+    } cases[] = {
+        {"a word of 12 letters", "IADOIASMOMAR\tTHE WORD\tCALL 1\n", {}, ""},
+        {"a word of 13 letters",
+         "A\tON\tX\nIADOIASMOMARS\tTHE WORD\tCALL 1\n",
+         {},
+         "lexicon line 2: the word IADOIASMOMARS has 13 letters, but at most 12 end before the "
+         "meaning's column"},
+        {"a meaning of 23 characters", "ATAPA\t" + meaning23 + "\tX\n", {}, ""},
+        {"a meaning of 24 characters",
+         "ATAPA\t" + meaning23 + "S\tX\n",
+         {},
+         "lexicon line 1: the meaning \"CONTROL, EARTH OF WATERS\" has 24 characters, but at "
+         "most 23 end before the value's column"},
+        {"a tablet name that fits", "A\tON\tX\n", {{"ATAPA", meaning23}}, ""},
+        // One tablet name among others that fit, its meaning one character too long.
+        {"a tablet name that does not",
+         "A\tON\tX\n",
+         {{"ATAPA", meaning23}, {"MPH", "DIVINE NAME, FIRE TABLET"}},
+         "the tablet name MPH: the meaning \"DIVINE NAME, FIRE TABLET\" has 24 characters, but "
+         "at most 23 end before the value's column"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const dictmaker::MadeDictionary made = dictmaker::make_dictionary(c.lexicon, c.tablet);
+        EXPECT_EQ(made.error, c.error);
+        EXPECT_EQ(made.text.empty(), !c.error.empty());
+    }
 }
 
 TEST(DictionaryMaker, RefusesALexiconThatWouldNotMakeAValidDictionary) {

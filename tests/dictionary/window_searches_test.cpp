@@ -77,22 +77,25 @@ TEST_F(WindowSearchesTest, SevenLinesFillAPageThenTwoRowsOfABlankedPage) {
     EXPECT_EQ(screens[2].text(18, 2, 77), kPressAnyKeyToExit);
 }
 
-TEST_F(WindowSearchesTest, AFullPageTurnsOnlyWhenTheScanGoesOn) {
+TEST_F(WindowSearchesTest, AFullPageTurnsOnlyWhenTheScanGoesOnAndStaysUntilANewLine) {
     const std::string five_sevens = "HEADING\nA.7\nB.7\nNOT.8\nC.7\nD.7\nE.7\n";
     struct Case {
         const char* name;
         std::string text;
         char method;
         std::string input;
-        bool pause;  // "Press any key." and a key before the final screen
+        bool pause;       // "Press any key." and a key before the final screen
+        bool sixth_line;  // F7 begins a second page
     } cases[] = {
         // The fifth line's LF lies before the end, so the number scan goes on and pauses.
-        {"number, fifth line last", five_sevens, 'n', "7", true},
+        {"number, fifth line last", five_sevens, 'n', "7", true, false},
         {"number, fifth line without LF", five_sevens.substr(0, five_sevens.size() - 1), 'n', "7",
-         false},
-        {"number, a line after the fifth", five_sevens + "F.8\n", 'n', "7", true},
+         false, false},
+        {"number, a line after the fifth", five_sevens + "F.8\n", 'n', "7", true, false},
+        {"number, a sixth line", five_sevens + "F.7\n", 'n', "7", true, true},
         // The string search pauses only before a sixth line.
-        {"string, five lines", five_sevens, 'w', ".7", false},
+        {"string, five lines", five_sevens, 'w', ".7", false, false},
+        {"string, a sixth line", five_sevens + "F.7\n", 'w', ".7", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,17 +107,21 @@ TEST_F(WindowSearchesTest, AFullPageTurnsOnlyWhenTheScanGoesOn) {
         ASSERT_EQ(screens.size(), static_cast<std::size_t>(waits));
 
         const int col = c.method == 'w' ? 6 : 3;
+        auto shown = [&](const char* line) {
+            return c.method == 'w' ? inner_row({{2, ".7"}, {col, line}}) : inner_row({{col, line}});
+        };
         std::vector<std::string> lines;
-        for (const char* line : {"A7", "B7", "C7", "D7", "E7"}) {
-            lines.push_back(c.method == 'w' ? inner_row({{2, ".7"}, {col, line}})
-                                            : inner_row({{col, line}}));
-        }
+        for (const char* line : {"A7", "B7", "C7", "D7", "E7"}) lines.push_back(shown(line));
         EXPECT_EQ(page(screens[0]), lines);
         EXPECT_EQ(screens[0].text(18, 2, 77), c.pause           ? kPressAnyKey
                                               : c.method == 'w' ? kBlank
                                                                 : kPressAnyKeyToExit);
-        if (c.pause) {
-            EXPECT_EQ(page(screens[1]), std::vector<std::string>(5, kBlank));
+        // A full page stays after its key until a line of the next page is drawn, so the last
+        // lines found are on the screen while "Press any key to exit." waits.
+        std::vector<std::string> last_page = lines;
+        if (c.sixth_line) last_page = {shown("F7"), kBlank, kBlank, kBlank, kBlank};
+        for (std::size_t i = 1; i < screens.size(); ++i) {
+            EXPECT_EQ(page(screens[i]), last_page) << "screen " << i;
         }
         EXPECT_EQ(screens.back().text(18, 2, 77), kPressAnyKeyToExit);
     }

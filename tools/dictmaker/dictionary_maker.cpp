@@ -23,6 +23,7 @@ struct Entry {
     int value;
     std::string word;
     std::string gloss;
+    std::string source;  // where it came from, for a message: "lexicon line 12: "
 };
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
@@ -62,6 +63,46 @@ bool fits_window(std::string_view line) {
     return end - 1u < kEndBeforeColumn;  // `end` is one past the last column drawn
 }
 
+std::string entry_line(const Entry& entry) {
+    return entry.word + "\t" + entry.gloss + "\t." + std::to_string(entry.value);
+}
+
+// The column counter each search starts a shown line with.
+constexpr std::uint16_t kShownStartCounters[] = {kNumberSearchStartColumn,
+                                                 kStringSearchStartCounter};
+constexpr std::size_t kMaxWordLetters = dictionary::kFirstTabStop - 1 - kStringSearchStartCounter;
+constexpr std::size_t kMaxGlossCharacters =
+    dictionary::kSecondTabStop - 1 - dictionary::kFirstTabStop;
+
+// An entry line keeps its columns when, in both searches, its first TAB run blanks at least one
+// column before the first tab stop and its second one before the second: the word then ends
+// before the meaning's column and the meaning before the value's, each followed by a blank.
+// Returns what breaks, or an empty text.
+std::string column_fault(const Entry& entry) {
+    const std::string line = entry_line(entry);
+    for (std::uint16_t start : kShownStartCounters) {
+        bool word_fits = false;
+        bool gloss_fits = false;
+        dictionary::lay_out_line(
+            line.data(), line.data() + line.size(), start, [](std::uint16_t, char) {},
+            [&](std::uint16_t, std::uint16_t to) {
+                if (to == dictionary::kFirstTabStop) word_fits = true;
+                if (to == dictionary::kSecondTabStop && word_fits) gloss_fits = true;
+            });
+        if (!word_fits) {
+            return "the word " + entry.word + " has " + std::to_string(entry.word.size()) +
+                   " letters, but at most " + std::to_string(kMaxWordLetters) +
+                   " end before the meaning's column";
+        }
+        if (!gloss_fits) {
+            return "the meaning \"" + entry.gloss + "\" has " + std::to_string(entry.gloss.size()) +
+                   " characters, but at most " + std::to_string(kMaxGlossCharacters) +
+                   " end before the value's column";
+        }
+    }
+    return {};
+}
+
 std::string where(std::size_t line_number) {
     return "lexicon line " + std::to_string(line_number) + ": ";
 }
@@ -91,14 +132,20 @@ MadeDictionary make_dictionary(std::string_view lexicon,
             return {{},
                     where(line_number) + "the word " + std::string(fields[0]) + " occurs twice"};
         }
-        entries.push_back({word_value(fields[0]), std::string(fields[0]), std::string(fields[1])});
+        entries.push_back({word_value(fields[0]), std::string(fields[0]), std::string(fields[1]),
+                           where(line_number)});
     }
     for (const NamedWord& named : tablet_names) {
         if (!is_word(named.word)) {
             return {{}, "the tablet name " + named.word + " is not A to Z only"};
         }
         if (!is_gloss(named.gloss)) return {{}, "the gloss " + named.gloss + " is not valid"};
-        entries.push_back({word_value(named.word), named.word, named.gloss});
+        entries.push_back({word_value(named.word), named.word, named.gloss,
+                           "the tablet name " + named.word + ": "});
+    }
+    for (const Entry& entry : entries) {
+        const std::string fault = column_fault(entry);
+        if (!fault.empty()) return {{}, entry.source + fault};
     }
     // Equal words keep the order they came in: the lexicon's line, then the tablets'.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -110,7 +157,7 @@ MadeDictionary make_dictionary(std::string_view lexicon,
     lines.emplace_back(kColumnsHeading);
     lines.emplace_back();
     for (const Entry& entry : entries) {
-        lines.push_back(entry.word + "\t" + entry.gloss + "\t." + std::to_string(entry.value));
+        lines.push_back(entry_line(entry));
     }
 
     std::size_t text_bytes = 0;

@@ -18,6 +18,9 @@ constexpr std::size_t kMaxTextBytes = 40000;
 // stays inside the dictionary window's frame.
 constexpr unsigned kEndBeforeColumn = 78;
 constexpr unsigned kNumberSearchStartColumn = 3;
+// The string search starts its column counter at 4 whatever the length of the search text (its
+// screen column is the counter plus that length), so its tab stops fall at the same counters.
+constexpr unsigned kStringSearchStartCounter = 4;
 
 struct MadeDictionary {
     std::string text;   // the file's bytes; empty when `error` is set
@@ -28,7 +31,9 @@ struct MadeDictionary {
 // that start with "#" and empty lines are skipped. The names of the tablets come as lines of
 // their own, beside a lexicon line of the same word. Fails when a word is not A to Z, a lexicon
 // word occurs twice, a gloss is empty or holds a full stop or a byte that is not upper-case
-// printable ASCII, a line would not fit the window, or the text would exceed kMaxTextBytes.
+// printable ASCII, a word or gloss would run into the next column of the dictionary window (a
+// word has at most 12 letters, a gloss at most 23 characters), a line would not fit the window,
+// or the text would exceed kMaxTextBytes. The message names the lexicon line or the tablet name.
 MadeDictionary make_dictionary(std::string_view lexicon,
                                const std::vector<NamedWord>& tablet_names = {});
 
