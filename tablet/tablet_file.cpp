@@ -102,51 +102,54 @@ void describe_section_fault(const SectionResult& result, const char* tablet_name
     }
     // Counts past four digits come only from texts far larger than the program reads.
     const int count = result.count > 9999 ? 9999 : result.count;
-    const char* more = result.count > 9999 ? "+" : "";
     const char* plural = count == 1 ? "" : "s";
-    char what[24] = "";
-    bool of_a_row = result.row >= 0;  // the rows' own faults name their row
+    char counted[24];
+    const char* what = "";
+    bool of_a_row = result.row >= 0;  // the faults inside a row name it
     switch (result.fault) {
         case SectionFault::none:
         case SectionFault::no_marker:
             break;
         case SectionFault::text_after_marker:
+            what = "text after marker";
             of_a_row = false;
-            std::snprintf(what, sizeof what, "text after marker");
             break;
         case SectionFault::too_many_fields:
         case SectionFault::too_few_fields:
-            std::snprintf(what, sizeof what, "%d%s square%s", count, more, plural);
+            std::snprintf(counted, sizeof counted, "%d%s square%s", count,
+                          result.count > 9999 ? "+" : "", plural);
+            what = counted;
             break;
         case SectionFault::blank_at_line_end:
-            std::snprintf(what, sizeof what, "blank at end");
+            what = "blank at end";
             break;
         case SectionFault::empty_field:
-            std::snprintf(what, sizeof what, "empty square");
+            what = "empty square";
             break;
         case SectionFault::long_field:
-            std::snprintf(what, sizeof what, "long square");
+            what = "long square";
             break;
         case SectionFault::not_a_letter:
-            std::snprintf(what, sizeof what, "not a letter");
+            what = "not a letter";
             break;
         case SectionFault::nul_byte:
-            std::snprintf(what, sizeof what, result.row >= 0 ? "NUL byte" : "NUL after marker");
+            what = of_a_row ? "NUL byte" : "NUL after marker";
             break;
         case SectionFault::end_inside_row:
-            std::snprintf(what, sizeof what, "ends mid-row");
+            what = "ends mid-row";
             break;
         case SectionFault::too_few_rows:
+            std::snprintf(counted, sizeof counted, "only %d row%s", count, plural);
+            what = counted;
             of_a_row = false;
-            std::snprintf(what, sizeof what, "only %d row%s", count, plural);
             break;
         case SectionFault::too_many_rows:
+            what = "more than 13 rows";
             of_a_row = false;
-            std::snprintf(what, sizeof what, "more than 13 rows");
             break;
         case SectionFault::no_end_byte:
+            what = "no end after row 13";
             of_a_row = false;
-            std::snprintf(what, sizeof what, "no end after row 13");
             break;
     }
     if (of_a_row) {

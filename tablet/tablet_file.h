@@ -43,8 +43,8 @@ struct SectionResult {
 
 // Reads the section of `key` (1-4) from `text` (line ends already single line feeds) into `grid`.
 // A section that keeps the layout rewrites all 156 cells; any other leaves `grid` untouched and
-// says why. `text` is taken at its full length: a NUL byte in it is a byte like any other, and one
-// inside the section refuses it as nul_byte.
+// says why. `text` is taken at its full length, NUL bytes included: one inside the section
+// refuses it as nul_byte, with its row.
 SectionResult read_tablet_section(std::string_view text, int key, buffers::TabletGrid& grid);
 
 // A one-line description of a fault for a person, naming the tablet and the row counted from 1,
