@@ -12,10 +12,10 @@ void describe_picture_fault(picture::PictureFileState state, const char* file, c
             out[0] = '\0';
             break;
         case picture::PictureFileState::cannot_open:
-            std::snprintf(out, out_bytes, "cannot open %s", file);
+            std::snprintf(out, out_bytes, "%s missing", file);
             break;
         case picture::PictureFileState::too_short:
-            std::snprintf(out, out_bytes, "%s is too short", file);
+            std::snprintf(out, out_bytes, "%s broken", file);
             break;
     }
 }

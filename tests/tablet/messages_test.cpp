@@ -53,13 +53,14 @@ TEST(Messages, EveryTabletFileMessageFitsTheMessageLine) {
     }
 }
 
-TEST(Messages, EveryPictureMessageNamesItsFileAndFitsTheMessageLine) {
+// A picture's message can stand when a Senior's " NO PERMUTATIONS!" is written over it uncleared.
+TEST(Messages, EveryPictureMessageNamesItsFileAndHidesUnderNoPermutations) {
     for (const tablet::TabletInfo& info : tablet::kTablets) {
         for (auto state :
              {picture::PictureFileState::cannot_open, picture::PictureFileState::too_short}) {
             char message[80];
             tablet::describe_picture_fault(state, info.picture_file, message, sizeof message);
-            EXPECT_LE(std::strlen(message), kMessageWidth) << message;
+            EXPECT_LE(std::strlen(message), tablet::kShortMessageWidth) << message;
             EXPECT_NE(std::strstr(message, info.picture_file), nullptr) << message;
         }
     }

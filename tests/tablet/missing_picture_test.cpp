@@ -77,15 +77,22 @@ protected:
 };
 
 TEST_F(MissingPicture, AFileThatCannotBeOpened) {
-    expect_water_over_a_cleared_screen("cannot open water.pic");
+    expect_water_over_a_cleared_screen("water.pic missing");
 }
 
 TEST_F(MissingPicture, AFileShorterThanItsHeader) {
     for (std::size_t bytes : {0u, 16u, 34u}) {
         SCOPED_TRACE(std::to_string(bytes) + " bytes");
         cut_water_picture(bytes);
-        expect_water_over_a_cleared_screen("water.pic is too short");
+        expect_water_over_a_cleared_screen("water.pic broken");
     }
+}
+
+TEST_F(MissingPicture, ASeniorsAnswerCoversTheMessageWhole) {
+    open(2);
+    tablet::on_panel_click(10);  // Senior 1 of WATER has no variants; the line is not cleared
+    EXPECT_EQ(decoded().text(24),
+              std::string(31, ' ') + " NO PERMUTATIONS!" + std::string(32, ' '));
 }
 
 TEST_F(MissingPicture, APictureThatIsShownSaysNothing) {
