@@ -95,6 +95,18 @@ TEST_F(MissingPicture, ASeniorsAnswerCoversTheMessageWhole) {
               std::string(31, ' ') + " NO PERMUTATIONS!" + std::string(32, ' '));
 }
 
+TEST_F(MissingPicture, ARefusedSectionSpeaksLastOnAClearedScreen) {
+    open(1);
+    std::string text = tablet_test::shipped_tablet_text();
+    text.insert(text.find('\x02') + 2, "x ");
+    use_tablet_text(text);
+    open(2);
+    const platform::DecodedScreen screen = decoded();
+    EXPECT_EQ(screen.text(3, 1, 38), std::string(38, ' ')) << "nothing of AIR's picture";
+    EXPECT_EQ(screen.text(6, 40, 41), "TABLET SELECTED:" + std::string(25, ' '));
+    EXPECT_EQ(screen.text(24, 27, 27), "  WATER row 1: 13 squares  ");
+}
+
 TEST_F(MissingPicture, APictureThatIsShownSaysNothing) {
     fs::copy_file(run_dir_ / "water.pic", dir_ / "water.pic");
     open(1);
