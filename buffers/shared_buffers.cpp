@@ -24,6 +24,7 @@ AlternativesTable* permutation_list = nullptr;
 char* intelligence_name = nullptr;
 char* control_force_name = nullptr;
 TabletState* tablet_state = nullptr;
+std::uint16_t spirit_text_length = 0;
 std::uint16_t dictionary_length = 0;
 
 namespace {
@@ -67,6 +68,7 @@ void allocate_shared_buffers() {
     intelligence_name = allocate_text(kNameBytes);
     control_force_name = allocate_text(kNameBytes);
     tablet_state = allocate_record<TabletState>();
+    spirit_text_length = 0;
     dictionary_length = 0;
 }
 

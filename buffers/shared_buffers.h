@@ -40,6 +40,10 @@ extern char* control_force_name;
 // The tablet engine's own fields, allocated after the buffers above.
 extern TabletState* tablet_state;
 
+// Bytes read from spirit.txt, 0 to kSpiritTextBytes; 0 while nothing has been read. A NUL byte
+// among them is part of the text, which ends only here.
+extern std::uint16_t spirit_text_length;
+
 // Bytes read from enocdic.txt, 0 to kDictionaryTextBytes; 0 while nothing has been read.
 extern std::uint16_t dictionary_length;
 

@@ -4,9 +4,10 @@
 
 namespace tablet {
 
-// Parses the section of `key` (1-4) into the grid. A section that breaks the layout, or a text
-// without it (spirit.txt missing or unreadable), leaves the grid as it was and is reported by one
-// line centred on row 24 that names the tablet.
-void load_tablet(int key);
+// Parses the section of `key` (1-4) into the grid and returns true. A section that breaks the
+// layout, or a text without it (spirit.txt missing or unreadable), is refused: it is reported on
+// the message line by a text that names the tablet, the grid is emptied as before any tablet was
+// loaded, and the result is false.
+bool load_tablet(int key);
 
 }  // namespace tablet

@@ -1,6 +1,7 @@
 #include "tablet/name_derivation.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "buffers/shared_buffers.h"
@@ -31,6 +32,25 @@ void derive_tablet_names() {
                        buffers::control_force_name}) {
         name[0] = '\0';
     }
+}
+
+void clear_tablet_names() {
+    for (char* name :
+         {buffers::tablet_name, buffers::god_name, buffers::king_name, buffers::kerub_name,
+          buffers::archangel_name, buffers::ruling_angel_name, buffers::subquadrant_name,
+          buffers::intelligence_name, buffers::control_force_name}) {
+        std::memset(name, 0, kNameBytes);
+    }
+    std::memset(buffers::senior_names, 0, buffers::kSeniorCount * kNameBytes);
+    std::memset(buffers::spirit_name, 0, buffers::kSpiritNameBytes);
+    buffers::TabletState& state = *buffers::tablet_state;
+    state.selected_column = 0;
+    state.selected_row = 0;
+    for (AlternativesState& senior : state.senior_alternatives) senior = AlternativesState::none;
+    state.kerub_alternatives = AlternativesState::none;
+    state.spirit_alternatives = AlternativesState::none;
+    state.intelligence_alternatives = AlternativesState::none;
+    state.control_force_alternatives = AlternativesState::none;
 }
 
 SquareNamesAlternatives derive_square_names(int column, int row) {

@@ -13,6 +13,11 @@ namespace tablet {
 // control force become empty. Run once a tablet has been loaded.
 void derive_tablet_names();
 
+// Every name empty, the tablet name and the sub-quadrant name included, no spirit square selected
+// and every alternatives state none: the names as they stand before any tablet is chosen. The
+// sub-quadrant last clicked is kept, as a tablet selection keeps it.
+void clear_tablet_names();
+
 // Which of the four square names read a square with alternatives.
 struct SquareNamesAlternatives {
     bool spirit, kerub, intelligence, control_force;

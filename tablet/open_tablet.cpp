@@ -3,11 +3,14 @@
 #include <cstring>
 
 #include "buffers/shared_buffers.h"
+#include "picture/picture_file_check.h"
 #include "picture/show_picture.h"
 #include "tablet/geometry.h"
 #include "tablet/load_tablet.h"
+#include "tablet/message_line.h"
 #include "tablet/name_derivation.h"
 #include "tablet/panel.h"
+#include "tablet/picture_message.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 #include "ui/text_cells.h"
@@ -21,13 +24,29 @@ void open_tablet(int key, const ui::MenuDef& main_menu) {
     ui::MenuBar bar(1, 1, &main_menu, nullptr);
     ui::Mouse::hide();
     std::strcpy(buffers::picture_buffer, info->picture_file);
+    const picture::PictureFileState picture_state =
+        picture::check_picture_file(buffers::picture_buffer);
     picture::show_picture(buffers::picture_buffer, 0);
+    // A picture that cannot be shown draws nothing; the screen below the menu bar is cleared so
+    // that no other tablet's picture stands beside this tablet's names.
+    if (picture_state != picture::PictureFileState::readable) ui::fill_block(2, 1, 25, 80, 0);
     ui::Mouse::show();
     bar.draw();
     ui::put_text_centred(1, 40, 3087, "QUORVALIS");
+    if (picture_state != picture::PictureFileState::readable) {
+        char message[kMessageWidth + 1];
+        describe_picture_fault(picture_state, info->picture_file, message, sizeof message);
+        write_message(message);
+    }
 
     std::strcpy(buffers::tablet_name, info->name);
-    load_tablet(key);
+    if (!load_tablet(key)) {
+        // A refused section leaves the engine as before any tablet was chosen: the labels with
+        // every value blank, and clicks on the picture and the panel doing nothing.
+        clear_tablet_names();
+        draw_panel_labels();
+        return;
+    }
     draw_panel_labels();
     derive_tablet_names();
     refresh_panel();

@@ -2,6 +2,7 @@
 
 #include "buffers/shared_buffers.h"
 #include "tablet/alternatives.h"
+#include "tablet/message_line.h"
 #include "tablet/open_tablet.h"
 #include "tablet/selection_window.h"
 #include "ui/text_cells.h"
@@ -12,10 +13,7 @@ namespace {
 
 using buffers::AlternativesState;
 
-constexpr int kMessageRow = 24;
 constexpr int kNoteRow = 23;
-constexpr int kMessageColumn = 40;
-constexpr const char* kClearMessage = "                           ";  // 27 blanks
 
 // The stored list when `name` is held, a fresh one when pending; false when it has none.
 bool offer_spellings(SpelledName name) {
@@ -37,7 +35,7 @@ void request_square_name(SpelledName name) {
         ui::put_text_centred(kMessageRow, kMessageColumn, 12, "ERROR!  Spirit not defined");
         return;
     }
-    ui::put_text_centred(kMessageRow, kMessageColumn, 12, kClearMessage);
+    clear_message_line(12);
     offer_spellings(name);
 }
 

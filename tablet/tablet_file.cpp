@@ -1,5 +1,6 @@
 #include "tablet/tablet_file.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tablet {
@@ -46,24 +47,41 @@ SectionResult read_tablet_section(std::string_view text, int key, buffers::Table
     std::size_t at = text.find(marker);
     if (at == std::string_view::npos) return {SectionFault::no_marker};
     ++at;
-    if (at < text.size() && text[at] != '\n') return {SectionFault::text_after_marker};
+    if (at < text.size() && text[at] != '\n') {
+        const std::string_view rest = text.substr(at, text.find('\n', at) - at);
+        const bool nul = rest.find('\0') != std::string_view::npos;
+        return {nul ? SectionFault::nul_byte : SectionFault::text_after_marker};
+    }
     ++at;
 
     buffers::TabletGrid parsed = grid;
     for (int row = 0;; ++row) {
         if (at >= text.size()) {
-            return {row < kTabletRows ? SectionFault::too_few_rows : SectionFault::no_end_byte};
+            if (row < kTabletRows) return {SectionFault::too_few_rows, -1, row};
+            return {SectionFault::no_end_byte};
         }
         if (text[at] == end_byte) {
-            if (row < kTabletRows) return {SectionFault::too_few_rows};
+            if (row < kTabletRows) return {SectionFault::too_few_rows, -1, row};
             break;
         }
-        if (row == kTabletRows) return {SectionFault::too_many_rows};
         const std::size_t line_end = text.find('\n', at);
-        const std::size_t end_inside = text.find(end_byte, at);
-        if (end_inside < line_end) return {SectionFault::end_inside_row, row};
-        if (line_end == std::string_view::npos) return {SectionFault::too_few_rows};
-        const SectionFault fault = read_row(text.substr(at, line_end - at), row, parsed);
+        const std::string_view line =
+            text.substr(at, line_end == std::string_view::npos ? line_end : line_end - at);
+        const std::size_t end_inside = line.find(end_byte);
+        // A NUL byte is named before anything else is said about its row, so that no message
+        // blames the row for what the byte did to it.
+        const std::size_t nul_at = line.find('\0');
+        if (nul_at != std::string_view::npos && nul_at < end_inside) {
+            return {SectionFault::nul_byte, row};
+        }
+        if (row == kTabletRows) return {SectionFault::too_many_rows};
+        if (end_inside != std::string_view::npos) return {SectionFault::end_inside_row, row};
+        if (line_end == std::string_view::npos) return {SectionFault::too_few_rows, -1, row};
+        const SectionFault fault = read_row(line, row, parsed);
+        if (fault == SectionFault::too_many_fields || fault == SectionFault::too_few_fields) {
+            const auto squares = std::count(line.begin(), line.end(), ' ') + 1;
+            return {fault, row, static_cast<int>(squares)};
+        }
         if (fault != SectionFault::none) return {fault, row};
         at = line_end + 1;
     }
@@ -73,53 +91,71 @@ SectionResult read_tablet_section(std::string_view text, int key, buffers::Table
 
 void describe_section_fault(const SectionResult& result, const char* tablet_name, char* out,
                             std::size_t out_bytes) {
+    if (out_bytes == 0) return;
+    if (result.fault == SectionFault::none) {
+        std::snprintf(out, out_bytes, "%s tablet read", tablet_name);
+        return;
+    }
+    if (result.fault == SectionFault::no_marker) {
+        std::snprintf(out, out_bytes, "spirit.txt: no %s tablet", tablet_name);
+        return;
+    }
+    // Counts past four digits come only from texts far larger than the program reads.
+    const int count = result.count > 9999 ? 9999 : result.count;
+    const char* plural = count == 1 ? "" : "s";
+    char counted[24];
     const char* what = "";
+    bool of_a_row = result.row >= 0;  // the faults inside a row name it
     switch (result.fault) {
         case SectionFault::none:
-            what = "read";
-            break;
         case SectionFault::no_marker:
-            std::snprintf(out, out_bytes, "spirit.txt holds no %s tablet", tablet_name);
-            return;
+            break;
         case SectionFault::text_after_marker:
-            what = "text after its marker";
+            what = "text after marker";
+            of_a_row = false;
             break;
         case SectionFault::too_many_fields:
-            what = "more than 12 squares";
-            break;
         case SectionFault::too_few_fields:
-            what = "fewer than 12 squares";
+            std::snprintf(counted, sizeof counted, "%d%s square%s", count,
+                          result.count > 9999 ? "+" : "", plural);
+            what = counted;
             break;
         case SectionFault::blank_at_line_end:
-            what = "a blank at the end of the line";
+            what = "blank at end";
             break;
         case SectionFault::empty_field:
-            what = "an empty square";
+            what = "empty square";
             break;
         case SectionFault::long_field:
-            what = "a square of more than 15 letters";
+            what = "long square";
             break;
         case SectionFault::not_a_letter:
-            what = "a byte that is not a letter";
+            what = "not a letter";
+            break;
+        case SectionFault::nul_byte:
+            what = of_a_row ? "NUL byte" : "NUL after marker";
             break;
         case SectionFault::end_inside_row:
-            what = "the section ends inside the row";
+            what = "ends mid-row";
             break;
         case SectionFault::too_few_rows:
-            what = "fewer than 13 rows";
+            std::snprintf(counted, sizeof counted, "only %d row%s", count, plural);
+            what = counted;
+            of_a_row = false;
             break;
         case SectionFault::too_many_rows:
             what = "more than 13 rows";
+            of_a_row = false;
             break;
         case SectionFault::no_end_byte:
-            what = "no end byte after its last row";
+            what = "no end after row 13";
+            of_a_row = false;
             break;
     }
-    if (result.row >= 0) {
-        std::snprintf(out, out_bytes, "%s tablet of spirit.txt, row %d: %s", tablet_name,
-                      result.row + 1, what);
+    if (of_a_row) {
+        std::snprintf(out, out_bytes, "%s row %d: %s", tablet_name, result.row + 1, what);
     } else {
-        std::snprintf(out, out_bytes, "%s tablet of spirit.txt: %s", tablet_name, what);
+        std::snprintf(out, out_bytes, "%s: %s", tablet_name, what);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "buffers/tablet_state.h"
+#include "tablet/message_width.h"
 
 namespace tablet {
 
@@ -23,6 +24,7 @@ enum class SectionFault {
     empty_field,
     long_field,
     not_a_letter,
+    nul_byte,
     end_inside_row,
     too_few_rows,
     too_many_rows,
@@ -31,16 +33,23 @@ enum class SectionFault {
 
 struct SectionResult {
     SectionFault fault = SectionFault::none;
-    int row = -1;  // the row (0-12) the fault lies in, -1 when it belongs to no one row
+    // The row the fault lies in, counted from 0 (13 for a line past the last row), -1 when it
+    // belongs to no one row.
+    int row = -1;
+    // The squares of the row for too_many_fields and too_few_fields, the rows read for
+    // too_few_rows; 0 otherwise.
+    int count = 0;
 };
 
 // Reads the section of `key` (1-4) from `text` (line ends already single line feeds) into `grid`.
 // A section that keeps the layout rewrites all 156 cells; any other leaves `grid` untouched and
-// says why.
+// says why. `text` is taken at its full length, NUL bytes included: one inside the section
+// refuses it as nul_byte, with its row.
 SectionResult read_tablet_section(std::string_view text, int key, buffers::TabletGrid& grid);
 
-// A one-line description of a fault for a person (at most 76 characters), naming the tablet:
-// for example "AIR tablet of spirit.txt, row 4: more than 12 squares".
+// A one-line description of a fault for a person, naming the tablet and the row counted from 1,
+// at most kMessageWidth characters for tablet names of up to five letters: for example
+// "FIRE row 3: 13 squares" or "spirit.txt: no FIRE tablet".
 void describe_section_fault(const SectionResult& result, const char* tablet_name, char* out,
                             std::size_t out_bytes);
 

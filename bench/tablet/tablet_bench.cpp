@@ -34,7 +34,8 @@ public:
         buffers::allocate_shared_buffers();
         const auto length =
             platform::read_text_file("spirit.txt", buffers::spirit_text, buffers::kSpiritTextBytes);
-        buffers::spirit_text[length.value_or(0)] = '\0';
+        buffers::spirit_text_length = static_cast<std::uint16_t>(length.value_or(0));
+        buffers::spirit_text[buffers::spirit_text_length] = '\0';
         ui::text_cursor_hide();
         ui::Mouse::show();
     }

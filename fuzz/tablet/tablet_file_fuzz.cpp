@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         char message[80];
         tablet::describe_section_fault(result, "WATER", message, sizeof message);
-        check(std::strlen(message) <= 76);
+        check(std::strlen(message) <= tablet::kMessageWidth);
         if (result.fault != tablet::SectionFault::none) {
             check(std::memcmp(&grid, &before, sizeof grid) == 0);
             continue;

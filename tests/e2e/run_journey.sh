@@ -3,6 +3,9 @@
 # screen it takes with the expected file beside the script.
 # A journey is journeys/NAME.script; its line "# status: N" gives the expected exit status, and
 # each "screen SHOT" step is compared with journeys/NAME.SHOT.txt.
+# A journey that needs other data runs in a scratch copy of the run directory, changed by its lines
+#   "# without: FILE"          FILE is left out of the copy;
+#   "# edit: FILE SED-SCRIPT"  FILE is rewritten by GNU sed with SED-SCRIPT (\xHH names a byte).
 # Usage: run_journey.sh VELDRAN_HEADLESS RUN_DIR SCRIPT [--update]
 set -euo pipefail
 headless=$(realpath "$1") run_dir=$2 script=$(realpath "$3") update=${4:-}
@@ -12,6 +15,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 expected_status=$(sed -n 's/^# status: *//p' "$script" | head -1)
+if grep -qE '^# (without|edit): ' "$script"; then
+  mkdir "$work/run"
+  cp -R "$run_dir"/. "$work/run"
+  run_dir=$work/run
+  while read -r file; do rm -f "$run_dir/$file"; done < <(sed -n 's/^# without: *//p' "$script")
+  while read -r file edit; do
+    sed -i -e "$edit" "$run_dir/$file"
+  done < <(sed -n 's/^# edit: *//p' "$script")
+fi
 set +e
 (cd "$run_dir" && "$headless" "$script" "$work" >"$work/stdout" 2>"$work/stderr")
 status=$?

@@ -60,11 +60,21 @@ TEST_F(DataFiles, ReadsAsTextAndCutsAtTheBufferSizes) {
     EXPECT_EQ(decoded().text(24).find("error"), std::string::npos);
 }
 
+TEST_F(DataFiles, ANulByteInTheTabletFileIsKeptAndCounted) {
+    write("spirit.txt", std::string("\x01\r\na\0b\r\n\x02", 9));
+    write("enocdic.txt", "");
+    shell::load_data_files();
+    EXPECT_EQ(buffers::spirit_text_length, 7) << "the NUL byte counts; CR LF pairs are one";
+    EXPECT_EQ(std::string(buffers::spirit_text, buffers::spirit_text_length),
+              std::string("\x01\na\0b\n\x02", 7));
+}
+
 TEST_F(DataFiles, SpiritTextFillingItsBufferIsStillTerminated) {
     write("spirit.txt", std::string(5000, 'x'));
     write("enocdic.txt", "A\tB\t.5\r\n");
     shell::load_data_files();
     EXPECT_EQ(std::strlen(buffers::spirit_text), buffers::kSpiritTextBytes);
+    EXPECT_EQ(buffers::spirit_text_length, buffers::kSpiritTextBytes);
     EXPECT_EQ(buffers::dictionary_length, 7);
 }
 

@@ -92,6 +92,7 @@ std::string air_section(const std::string& row5) {
 }
 
 TEST(TabletFile, RejectsSectionsThatBreakTheLayoutAndLeavesTheGridAlone) {
+    using namespace std::string_literals;
     const std::string good = "a b c d e f g h i j k l";
     const std::string rows12 = air_section(good).substr(0, air_section(good).size() - 25) + "\x02";
     struct Case {
@@ -99,26 +100,41 @@ TEST(TabletFile, RejectsSectionsThatBreakTheLayoutAndLeavesTheGridAlone) {
         std::string text;
         SectionFault fault;
         int row;
+        const char* message;
     };
     const Case cases[] = {
-        {"eleven fields", air_section("a b c d e f g h i j k"), SectionFault::too_few_fields, 5},
-        {"thirteen fields", air_section(good + " m"), SectionFault::too_many_fields, 5},
-        {"two blanks", air_section("a  b c d e f g h i j k l"), SectionFault::empty_field, 5},
-        {"blank before the line feed", air_section(good + " "), SectionFault::blank_at_line_end, 5},
+        {"eleven fields", air_section("a b c d e f g h i j k"), SectionFault::too_few_fields, 5,
+         "AIR row 6: 11 squares"},
+        {"thirteen fields", air_section(good + " m"), SectionFault::too_many_fields, 5,
+         "AIR row 6: 13 squares"},
+        {"two blanks", air_section("a  b c d e f g h i j k l"), SectionFault::empty_field, 5,
+         "AIR row 6: empty square"},
+        {"blank before the line feed", air_section(good + " "), SectionFault::blank_at_line_end, 5,
+         "AIR row 6: blank at end"},
         {"sixteen letters", air_section("abcdefghijklmnop b c d e f g h i j k l"),
-         SectionFault::long_field, 5},
-        {"a control byte", air_section("a\rb c d e f g h i j k l"), SectionFault::not_a_letter, 5},
+         SectionFault::long_field, 5, "AIR row 6: long square"},
+        {"a control byte", air_section("a\rb c d e f g h i j k l"), SectionFault::not_a_letter, 5,
+         "AIR row 6: not a letter"},
+        {"a NUL byte", air_section("a b c d\0 e f g h i j k l"s), SectionFault::nul_byte, 5,
+         "AIR row 6: NUL byte"},
+        {"a NUL byte in a row that breaks the layout too", air_section("a b\0 c"s),
+         SectionFault::nul_byte, 5, "AIR row 6: NUL byte"},
+        {"a NUL byte on the marker's line", "\x01\0\n"s + air_section(good).substr(10),
+         SectionFault::nul_byte, -1, "AIR: NUL after marker"},
+        {"a NUL byte where the end byte belongs", air_section(good).insert(10 + 24 * 13, "\0"s),
+         SectionFault::nul_byte, 13, "AIR row 14: NUL byte"},
         {"text after the marker", "\x01 AIR\n" + air_section(good).substr(10),
-         SectionFault::text_after_marker, -1},
-        {"twelve rows", rows12, SectionFault::too_few_rows, -1},
+         SectionFault::text_after_marker, -1, "AIR: text after marker"},
+        {"twelve rows", rows12, SectionFault::too_few_rows, -1, "AIR: only 12 rows"},
         {"fourteen rows", air_section(good).insert(10, good + "\n"), SectionFault::too_many_rows,
-         -1},
+         -1, "AIR: more than 13 rows"},
         {"end byte inside a row", air_section("a b c\x02 d e f g h i j k l"),
-         SectionFault::end_inside_row, 5},
+         SectionFault::end_inside_row, 5, "AIR row 6: ends mid-row"},
         {"no end byte", air_section(good).substr(0, air_section(good).size() - 1),
-         SectionFault::no_end_byte, -1},
-        {"no marker", "no tablets here\n", SectionFault::no_marker, -1},
-        {"empty text", "", SectionFault::no_marker, -1},
+         SectionFault::no_end_byte, -1, "AIR: no end after row 13"},
+        {"no marker", "no tablets here\n", SectionFault::no_marker, -1,
+         "spirit.txt: no AIR tablet"},
+        {"empty text", "", SectionFault::no_marker, -1, "spirit.txt: no AIR tablet"},
     };
     TabletGrid before{};
     ASSERT_EQ(read_tablet_section(section(1, plain_squares()) + "\x02", 1, before).fault,
@@ -133,18 +149,23 @@ TEST(TabletFile, RejectsSectionsThatBreakTheLayoutAndLeavesTheGridAlone) {
 
         char message[80];
         tablet::describe_section_fault(result, "AIR", message, sizeof message);
-        EXPECT_NE(std::strstr(message, "AIR"), nullptr) << message;
-        EXPECT_LE(std::strlen(message), 76u) << message;
+        EXPECT_STREQ(message, c.message);
     }
 }
 
-TEST(TabletFile, DescribesAFaultByTabletAndRow) {
-    char message[80];
-    tablet::describe_section_fault({SectionFault::too_many_fields, 3}, "WATER", message,
-                                   sizeof message);
-    EXPECT_STREQ(message, "WATER tablet of spirit.txt, row 4: more than 12 squares");
-    tablet::describe_section_fault({SectionFault::no_marker}, "EARTH", message, sizeof message);
-    EXPECT_STREQ(message, "spirit.txt holds no EARTH tablet");
+TEST(TabletFile, ANulByteRefusesOnlyTheSectionItStandsIn) {
+    std::string text = shipped_tablet_text();
+    std::size_t water_row_3 = text.find('\x02') + 2;
+    for (int row = 0; row < 2; ++row) water_row_3 = text.find('\n', water_row_3) + 1;
+    text[water_row_3 + 4] = '\0';
+    TabletGrid grid{};
+    const tablet::SectionResult water = read_tablet_section(text, 2, grid);
+    EXPECT_EQ(water.fault, SectionFault::nul_byte);
+    EXPECT_EQ(water.row, 2);
+    for (int key : {1, 3, 4}) {
+        EXPECT_EQ(read_tablet_section(text, key, grid).fault, SectionFault::none) << key;
+    }
+    EXPECT_STREQ(grid.at(11, 12).text, "m") << "EARTH, after the NUL byte, reads whole";
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ protected:
         using namespace buffers;
         for (char* text : {current_word, spirit_name}) std::memset(text, 0, kCurrentWordBytes);
         std::memset(spirit_text, 0, kSpiritTextBytes + 1);
+        spirit_text_length = 0;
         std::memset(picture_buffer, 0, kPictureBufferBytes);
         std::memset(senior_names, 0, kSeniorCount * kNameBytes);
         for (char* name :
@@ -81,6 +82,7 @@ protected:
         ASSERT_LE(text.size(), buffers::kSpiritTextBytes);
         text.copy(buffers::spirit_text, text.size());
         buffers::spirit_text[text.size()] = '\0';
+        buffers::spirit_text_length = static_cast<std::uint16_t>(text.size());
     }
 
     // The same tablet `squares` for all four keys.

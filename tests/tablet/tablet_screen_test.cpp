@@ -229,21 +229,4 @@ TEST_F(TabletScreen, ClicksBeforeAnyTabletDoNothing) {
     EXPECT_EQ(host_.steps_left(), 0u);
 }
 
-TEST_F(TabletScreen, ABrokenSectionIsReportedAndTheGridKept) {
-    open(1);
-    const std::string air_god = decoded().text(8, 53, 14);
-    std::string text = shipped_tablet_text();
-    text.insert(text.find('\x02') + 2, "x ");  // WATER's first row gets a thirteenth field
-    use_tablet_text(text);
-    open(2);
-    const platform::DecodedScreen screen = decoded();
-    EXPECT_EQ(screen.text(24, 13, 55), "WATER tablet of spirit.txt, row 1: more than 12 squares");
-    EXPECT_EQ(screen.text(6, 57, 5), "WATER");
-    EXPECT_EQ(screen.text(8, 53, 14), air_god) << "the grid is the one loaded before";
-
-    use_tablet_text("");  // spirit.txt could not be read at start-up
-    open(4);
-    EXPECT_EQ(decoded().text(24, 24, 32), "spirit.txt holds no EARTH tablet");
-}
-
 }  // namespace

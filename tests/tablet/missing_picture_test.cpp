@@ -1,0 +1,117 @@
+// A tablet whose picture cannot be shown: the screen below the menu bar is cleared, so no other
+// tablet's picture stays beside its names, the message line names the file, and the tablet is
+// loaded all the same.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/tablet/tablet_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs in a directory of its own holding air.pic from the run directory, the tests' working
+// directory, and a water.pic of the case's choosing.
+class MissingPicture : public tablet_test::TabletTest {
+protected:
+    MissingPicture() : run_dir_(fs::current_path()) {
+        char dir[] = "/tmp/missing_pictureXXXXXX";
+        if (mkdtemp(dir) == nullptr) std::abort();
+        dir_ = dir;
+        fs::copy_file(run_dir_ / "air.pic", dir_ / "air.pic");
+        fs::current_path(dir_);
+        use_tablet_text(tablet_test::shipped_tablet_text());
+    }
+    ~MissingPicture() override {
+        fs::current_path(run_dir_);
+        fs::remove_all(dir_);
+    }
+
+    // The first `bytes` bytes of the run directory's water.pic as this directory's.
+    void cut_water_picture(std::size_t bytes) {
+        std::ifstream in(run_dir_ / "water.pic", std::ios::binary);
+        std::string head(bytes, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(bytes));
+        std::ofstream(dir_ / "water.pic", std::ios::binary) << head;
+    }
+
+    // WATER after AIR: nothing of AIR's picture, WATER's names, and `message` on row 24.
+    void expect_water_over_a_cleared_screen(const std::string& message) {
+        open(1);
+        click_square(3, 4);
+        open(2);
+        const platform::DecodedScreen screen = decoded();
+        for (int row = 2; row <= 25; ++row) {
+            SCOPED_TRACE("row " + std::to_string(row));
+            EXPECT_EQ(screen.text(row, 1, 26), std::string(26, ' '));
+            EXPECT_EQ(toolkit_test::attributes(screen, row, 1, 26), std::string(52, '0'));
+        }
+        for (int y = 14; y < 350; ++y) {
+            for (int x = 0; x < 38 * 8; ++x) {
+                if (y / 14 + 1 != 24 && pixel(x, y) != 0) {
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << pixel(x, y);
+                    return;
+                }
+            }
+        }
+        EXPECT_EQ(screen.text(1, 36, 9), "QUORVALIS");
+        EXPECT_EQ(screen.text(6, 40, 22), "TABLET SELECTED: WATER");
+        EXPECT_EQ(screen.text(8, 53, 14), "mph arsl gaiol");
+        EXPECT_EQ(screen.text(21, 40, 14), "Spirit:       ") << "AIR's square names are gone";
+        std::string row24 = std::string(39 - message.size() / 2, ' ') + message;
+        EXPECT_EQ(screen.text(24), row24 + std::string(80 - row24.size(), ' '));
+
+        // The tablet is loaded: its squares answer.
+        click_square(8, 3);
+        EXPECT_EQ(decoded().text(7, 54, 6), "WATER ");
+        EXPECT_EQ(decoded().text(21, 48, 4), "eocl") << "row 3, columns 8, 10, 11, 7";
+    }
+
+    fs::path run_dir_;
+    fs::path dir_;
+};
+
+TEST_F(MissingPicture, AFileThatCannotBeOpened) {
+    expect_water_over_a_cleared_screen("water.pic missing");
+}
+
+TEST_F(MissingPicture, AFileShorterThanItsHeader) {
+    for (std::size_t bytes : {0u, 16u, 34u}) {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+        cut_water_picture(bytes);
+        expect_water_over_a_cleared_screen("water.pic broken");
+    }
+}
+
+TEST_F(MissingPicture, ASeniorsAnswerCoversTheMessageWhole) {
+    open(2);
+    tablet::on_panel_click(10);  // Senior 1 of WATER has no variants; the line is not cleared
+    EXPECT_EQ(decoded().text(24),
+              std::string(31, ' ') + " NO PERMUTATIONS!" + std::string(32, ' '));
+}
+
+TEST_F(MissingPicture, ARefusedSectionSpeaksLastOnAClearedScreen) {
+    open(1);
+    std::string text = tablet_test::shipped_tablet_text();
+    text.insert(text.find('\x02') + 2, "x ");
+    use_tablet_text(text);
+    open(2);
+    const platform::DecodedScreen screen = decoded();
+    EXPECT_EQ(screen.text(3, 1, 38), std::string(38, ' ')) << "nothing of AIR's picture";
+    EXPECT_EQ(screen.text(6, 40, 41), "TABLET SELECTED:" + std::string(25, ' '));
+    EXPECT_EQ(screen.text(24, 27, 27), "  WATER row 1: 13 squares  ");
+}
+
+TEST_F(MissingPicture, APictureThatIsShownSaysNothing) {
+    fs::copy_file(run_dir_ / "water.pic", dir_ / "water.pic");
+    open(1);
+    open(2);
+    EXPECT_EQ(decoded().text(24), std::string(80, ' '));
+}
+
+}  // namespace
