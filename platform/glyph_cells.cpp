@@ -23,8 +23,12 @@ void GlyphCells::clear(int row1, int col1, int row2, int col2) {
     const int first_col = std::max(col1, 1);
     const int last_col = std::min(col2, kCols);
     for (int row = std::max(row1, 1); row <= std::min(row2, kRows); ++row) {
-        for (int c = first_col; c <= last_col; ++c)
-            rows_[static_cast<std::size_t>(row - 1)].reset(c - 1);
+        auto& bits = rows_[static_cast<std::size_t>(row - 1)];
+        if (first_col == 1 && last_col == kCols) {
+            bits.reset();
+            continue;
+        }
+        for (int c = first_col; c <= last_col; ++c) bits.reset(static_cast<std::size_t>(c - 1));
     }
 }
 
