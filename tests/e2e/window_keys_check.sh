@@ -58,6 +58,9 @@ home=$work/home
 mkdir "$home"
 start_window -u XDG_PICTURES_DIR HOME="$home"
 # The splash is a picture with no text the program wrote: nothing but empty lines is copied.
+headless_frame 'shot splash'
+park_pointer
+compare_window splash
 printf '\n%.0s' $(seq 25) >"$work/splash-text"
 copy_gives splash "$work/splash-text"
 xdotool key --window "$window" Return
