@@ -32,11 +32,11 @@ constexpr int kRunCells = 80;
 void record_glyphs(platform::EgaAdapter& ega, int row, int col, int count) {
     platform::GlyphCells& cells = ega.glyph_cells();
     cells.set(row, col, count);
-    const int past = col + count - 1 - platform::GlyphCells::kCols;
+    const int first_past = std::max(col, platform::GlyphCells::kCols + 1);
+    const int past = col + count - first_past;
     if (past <= 0 || row < 1 || row > platform::GlyphCells::kRows) return;
     for (int s = 0; s < kCellHeight; ++s)
-        cells.cover_bytes(cell_offset(row, platform::GlyphCells::kCols + 1, s),
-                          static_cast<std::size_t>(std::min(past, count)));
+        cells.cover_bytes(cell_offset(row, first_past, s), static_cast<std::size_t>(past));
 }
 
 void draw_run(platform::EgaAdapter& ega, int row, int col, TextAttr attr,

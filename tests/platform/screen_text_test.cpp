@@ -70,6 +70,12 @@ TEST_F(ScreenText, LeavesOutPictureCellsThatLookLikeGlyphs) {
     EXPECT_EQ(copied_row(3), "                   Ab");
 }
 
+TEST_F(ScreenText, TextRunningPastColumn80SpoilsTheCellsItLandsOn) {
+    ui::put_text(4, 1, 0x000F, "abcde");
+    ui::put_text(4, 75, 0x000F, "0123456789");  // "6789" lands on the next scanlines of 1-4
+    EXPECT_EQ(copied_row(4), "    e" + std::string(69, ' ') + "012345");
+}
+
 TEST_F(ScreenText, APictureAScreenClearOrABlockFillCoversTheProgramsText) {
     ui::put_text(2, 1, 0x000F, "covered by the picture");
     ui::put_text(1, 1, 0x000F, "on line 0, which a picture keeps, but not on lines 1-13");
