@@ -183,10 +183,15 @@ private:
         std::memcpy(image_ + at, bytes, first);
         if (count > first) std::memcpy(image_, bytes + first, count - first);
     }
+    // The cells whose bytes the picture covers no longer show a glyph the program drew.
     void write_out(std::uint16_t at, std::size_t count) {
         const std::size_t first = std::min<std::size_t>(count, EgaAdapter::kPlaneBytes - at);
         ega_.write_span(at, image_ + at, first);
-        if (count > first) ega_.write_span(0, image_, count - first);
+        ega_.glyph_cells().cover_bytes(at, first);
+        if (count > first) {
+            ega_.write_span(0, image_, count - first);
+            ega_.glyph_cells().cover_bytes(0, count - first);
+        }
     }
 
     EgaAdapter& ega_;

@@ -38,6 +38,7 @@ void EgaAdapter::reset() {
     border_ = 0;
     update_plain_write();
     mark_all_damaged();
+    glyph_cells_ = GlyphCells{};
 }
 
 void EgaAdapter::write_sequencer(std::uint8_t index, std::uint8_t value) {

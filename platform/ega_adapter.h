@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/glyph_cells.h"
+
 namespace platform {
 
 class EgaAdapter {
@@ -139,6 +141,11 @@ public:
     Damage take_damage();
     void mark_all_damaged();
 
+    // Not a part of the card: which cells show a glyph the toolkit drew (glyph_cells.h). The
+    // toolkit and the picture loader keep it; hosts read it; the programs never look at it.
+    GlyphCells& glyph_cells() { return glyph_cells_; }
+    const GlyphCells& glyph_cells() const { return glyph_cells_; }
+
 private:
     void write_through_latches(std::uint16_t offset, std::uint8_t value);
     // What a write of `rotated` (the value after the data rotate) stores into plane p.
@@ -174,6 +181,7 @@ private:
     std::array<std::uint8_t, 16> palette_{};
     std::uint8_t border_ = 0;
     Damage damage_;
+    GlyphCells glyph_cells_;
 };
 
 }  // namespace platform

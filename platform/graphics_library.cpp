@@ -19,6 +19,7 @@ void clear_screen() {
     for (int offset = 0; offset < EgaAdapter::kVisibleLines * EgaAdapter::kBytesPerLine; ++offset) {
         ega.write(static_cast<std::uint16_t>(offset), 0);
     }
+    ega.glyph_cells().clear_all();
 }
 
 }  // namespace platform::graphics

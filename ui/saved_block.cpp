@@ -14,6 +14,7 @@ using detail::kCellHeight;
 void save_block(int row1, int col1, int row2, int col2, std::uint8_t* buffer) {
     detail::DrawGuard guard;
     auto& ega = platform::pc().ega();
+    ega.glyph_cells().save(buffer, row1, col1, row2, col2);
     const auto width = static_cast<std::size_t>(std::max(0, col2 - col1 + 1));
     for (int row = row1; row <= row2; ++row) {
         for (int s = 0; s < kCellHeight; ++s) {
@@ -31,6 +32,7 @@ void save_block(int row1, int col1, int row2, int col2, std::uint8_t* buffer) {
 void restore_block(int row1, int col1, int row2, int col2, const std::uint8_t* buffer) {
     detail::DrawGuard guard;
     auto& ega = platform::pc().ega();
+    ega.glyph_cells().restore(buffer, row1, col1, row2, col2);
     const auto width = static_cast<std::size_t>(std::max(0, col2 - col1 + 1));
     for (int row = row1; row <= row2; ++row) {
         for (int s = 0; s < kCellHeight; ++s) {

@@ -27,6 +27,18 @@ using detail::set_bit_mask;
 // does. Starts from and leaves the toolkit's plain write state.
 constexpr int kRunCells = 80;
 
+// The cells of a run now show glyphs the program drew. The part of a run past column 80 lands on
+// the next scanlines of the row's first cells, which then show neither glyph whole.
+void record_glyphs(platform::EgaAdapter& ega, int row, int col, int count) {
+    platform::GlyphCells& cells = ega.glyph_cells();
+    cells.set(row, col, count);
+    const int first_past = std::max(col, platform::GlyphCells::kCols + 1);
+    const int past = col + count - first_past;
+    if (past <= 0 || row < 1 || row > platform::GlyphCells::kRows) return;
+    for (int s = 0; s < kCellHeight; ++s)
+        cells.cover_bytes(cell_offset(row, first_past, s), static_cast<std::size_t>(past));
+}
+
 void draw_run(platform::EgaAdapter& ega, int row, int col, TextAttr attr,
               const std::uint8_t* characters, int count) {
     const std::uint8_t* table = platform::pc().video_bios().graphics_character_table();
@@ -54,6 +66,7 @@ void draw_run(platform::EgaAdapter& ega, int row, int col, TextAttr attr,
         ega.write_span(cell_offset(row, col, s), glyph_line(s, false), width);
     enable_planes(ega, 0x0F);
     set_bit_mask(ega, 0xFF);
+    record_glyphs(ega, row, col, count);
 }
 
 // Any number of cells, a run of at most kRunCells at a time.
@@ -112,6 +125,7 @@ void fill_block(int row1, int col1, int row2, int col2, std::uint16_t colour) {
         }
     }
     enable_planes(ega, 0x0F);
+    ega.glyph_cells().clear(row1, col1, row2, col2);
 }
 
 void fill_block_char(int row1, int col1, int row2, int col2, TextAttr attr,

@@ -141,7 +141,9 @@ bool match_two(const CellPixels& px, GlyphIndex::Lines view, std::uint8_t a, std
 
 }  // namespace
 
-DecodedCell decode_cell(const EgaAdapter& ega, int row, int col) {
+namespace {
+
+DecodedCell decode_pixels(const EgaAdapter& ega, int row, int col) {
     const CellPixels px = read_cell(ega, row, col);
     DecodedCell cell;
     std::uint8_t colours[3];
@@ -194,6 +196,14 @@ DecodedCell decode_cell(const EgaAdapter& ega, int row, int col) {
     }
 
     return DecodedCell{};
+}
+
+}  // namespace
+
+DecodedCell decode_cell(const EgaAdapter& ega, int row, int col) {
+    DecodedCell cell = decode_pixels(ega, row, col);
+    cell.drawn = ega.glyph_cells().drawn(row, col);
+    return cell;
 }
 
 DecodedScreen::DecodedScreen(const EgaAdapter& ega) {

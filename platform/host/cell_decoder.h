@@ -17,10 +17,14 @@ struct DecodedCell {
     std::uint8_t foreground = 0;
     std::uint8_t background = 0;
     char mark = '.';  // '_' hot-key underline, '#' text cursor bar, '.' neither
+    // The program drew a glyph here that nothing has covered since (GlyphCells); the pixels alone
+    // cannot tell such a glyph from picture pixels that happen to look like one.
+    bool drawn = false;
 };
 
 // Where a cell matches several glyphs (a glyph and its inverse), printable ASCII is preferred,
-// then the lower code, so the result is always the same for the same pixels.
+// then the lower code, so the result is always the same for the same pixels. `drawn` comes from
+// the adapter's GlyphCells; the rest from the pixels alone.
 DecodedCell decode_cell(const EgaAdapter& ega, int row, int col);
 
 class DecodedScreen {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ega_frame.h"
+#include "platform/host/page_stretch.h"
 
 namespace platform {
 
@@ -89,14 +90,14 @@ bool write_file(const char* path, int width, int height, int bit_depth, char col
     return std::fclose(out) == 0 && written;
 }
 
-}  // namespace
+// Lines 0-349 of page 0 as PNG rows of 4-bit indices, each behind its filter byte.
+constexpr std::size_t kPageRowBytes = 1 + EgaAdapter::kWidth / 2;  // two pixels a byte, left high
 
-bool write_page_png(const char* path, const EgaAdapter& ega) {
-    constexpr int kLines = EgaAdapter::kVisibleLines;
-    constexpr int kRowBytes = EgaAdapter::kWidth / 2;  // two pixels a byte, the left one high
-    std::vector<unsigned char> raw(static_cast<std::size_t>(kLines) * (1 + kRowBytes));
+std::vector<unsigned char> page_rows(const EgaAdapter& ega) {
+    std::vector<unsigned char> raw(static_cast<std::size_t>(EgaAdapter::kVisibleLines) *
+                                   kPageRowBytes);
     unsigned char* out = raw.data();
-    for (int line = 0; line < kLines; ++line) {
+    for (int line = 0; line < EgaAdapter::kVisibleLines; ++line) {
         *out++ = 0;  // no filter
         for (int column = 0; column < EgaAdapter::kBytesPerLine; ++column) {
             const int at = line * EgaAdapter::kBytesPerLine + column;
@@ -107,9 +108,27 @@ bool write_page_png(const char* path, const EgaAdapter& ega) {
             for (int i = 0; i < 4; ++i) *out++ = static_cast<unsigned char>(packed >> (8 * i));
         }
     }
+    return raw;
+}
+
+std::vector<Rgb32> page_palette(const EgaAdapter& ega) {
     const auto colours = current_colours(ega);
-    return write_file(path, EgaAdapter::kWidth, kLines, kPaletteBits, kPaletteColour,
-                      std::vector<Rgb32>(colours.begin(), colours.end()), raw);
+    return std::vector<Rgb32>(colours.begin(), colours.end());
+}
+
+}  // namespace
+
+bool write_page_png(const char* path, const EgaAdapter& ega) {
+    return write_file(path, EgaAdapter::kWidth, EgaAdapter::kVisibleLines, kPaletteBits,
+                      kPaletteColour, page_palette(ega), page_rows(ega));
+}
+
+bool write_stretched_page_png(const char* path, const EgaAdapter& ega) {
+    const std::vector<unsigned char> page = page_rows(ega);
+    std::vector<unsigned char> stretched(static_cast<std::size_t>(kStretchedLines) * kPageRowBytes);
+    stretch_page_lines(page.data(), kPageRowBytes, stretched.data());
+    return write_file(path, kStretchedWidth, kStretchedLines, kPaletteBits, kPaletteColour,
+                      page_palette(ega), stretched);
 }
 
 bool write_png(const char* path, const std::uint32_t* pixels, int width, int height) {

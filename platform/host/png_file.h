@@ -13,6 +13,10 @@ namespace platform {
 // colours the palette registers select. Returns false when the file cannot be written.
 bool write_page_png(const char* path, const EgaAdapter& ega);
 
+// The same page in the 4:3 shape a monitor shows it in, 640x480 (page_stretch.h): what the
+// window's screenshots are.
+bool write_stretched_page_png(const char* path, const EgaAdapter& ega);
+
 // A frame of 32-bit pixels (0xAARRGGBB, alpha ignored): 4-bit indices with a palette of its
 // colours in the order they first appear when it has at most 16, 8-bit RGB otherwise. Returns
 // false when the file cannot be written.

@@ -11,7 +11,7 @@ std::string screen_text(const DecodedScreen& screen) {
         std::size_t kept = 0;  // length of the line up to its last character that is not a blank
         for (int col = 1; col <= DecodedScreen::kCols; ++col) {
             const DecodedCell& cell = screen.cell(row, col);
-            const std::uint8_t code = cell.text ? cell.code : ' ';
+            const std::uint8_t code = cell.text && cell.drawn ? cell.code : ' ';
             line += cp437_utf8(code);
             // Code 0 and the blank look alike, and so do they on the clipboard.
             if (code != ' ' && code != 0) kept = line.size();

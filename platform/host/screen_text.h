@@ -9,7 +9,9 @@
 namespace platform {
 
 // The 25 rows of `screen`, each with its trailing blanks removed, joined by line feeds (no line
-// feed after the last). A cell that is not text (picture pixels) reads as a blank.
+// feed after the last). Only a glyph the program drew reads as its character (DecodedCell's
+// `drawn`): every other cell, picture pixels above all, even those that happen to look like a
+// glyph, reads as a blank.
 std::string screen_text(const DecodedScreen& screen);
 
 }  // namespace platform

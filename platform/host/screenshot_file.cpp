@@ -68,7 +68,7 @@ ScreenshotResult save_screenshot(const EgaAdapter& ega, const std::string& folde
         if (errno != EEXIST) return failed(folder, errno);
     }
     errno = 0;
-    if (!write_page_png(path.c_str(), ega)) {
+    if (!write_stretched_page_png(path.c_str(), ega)) {
         const int error = errno != 0 ? errno : EIO;
         unlink(path.c_str());
         return failed(folder, error);

@@ -1,5 +1,6 @@
 // Screenshots a person takes of the window: where they go, what they are called, and the file,
-// the 640x350 frame in its palette as a PNG. Used by the window host.
+// the frame in its palette as a PNG of 640x480, the 4:3 shape the window shows it in. Used by the
+// window host.
 #pragma once
 
 #include <ctime>

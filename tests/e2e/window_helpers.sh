@@ -26,15 +26,30 @@ headless_frame() {
   (cd "$run_dir" && "$headless" "$work/script" "$work") >/dev/null 2>&1 || [ $? -eq 124 ]
 }
 
-# The window shows the 640x350 page stretched to 4:3; bring it back to 640x350 and compare with
-# the headless frame $work/$1.png. A slow machine may not have presented yet, so look again for a
-# few seconds before giving up.
+# Sets width and height to the window's size, and frame_x, frame_y, frame_w, frame_h to where the
+# frame lies in it: the 4:3 frame as large as fits, centred, as the renderer places it.
+frame_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  width=$WIDTH height=$HEIGHT
+  if [ $((3 * width)) -gt $((4 * height)) ]; then
+    frame_h=$height frame_w=$((4 * height / 3))
+  else
+    frame_w=$width frame_h=$((3 * width / 4))
+  fi
+  frame_x=$(((width - frame_w) / 2)) frame_y=$(((height - frame_h) / 2))
+}
+
+# The window shows the 640x350 page stretched to 4:3, as large as fits; cut the frame out of the
+# window, bring it back to 640x350 and compare with the headless frame $work/$1.png. A slow
+# machine may not have presented yet, so look again for a few seconds before giving up.
 compare_window() {
   local differing=unknown
   for _ in $(seq 10); do
     sleep 0.5
+    frame_geometry
     /usr/bin/import -window "$window" "$work/window.png"
-    /usr/bin/convert "$work/window.png" -filter point -resize '640x350!' "$work/window-640.png"
+    /usr/bin/convert "$work/window.png" -crop "${frame_w}x${frame_h}+${frame_x}+${frame_y}" +repage \
+      -filter point -resize '640x350!' "$work/window-640.png"
     differing=$(/usr/bin/compare -metric AE -fuzz 15% "$work/window-640.png" "$work/$1.png" null: 2>&1 || true)
     [ "${differing%%.*}" -lt 500 ] 2>/dev/null && break
   done
@@ -42,12 +57,13 @@ compare_window() {
   [ "${differing%%.*}" -lt 500 ] 2>/dev/null || { echo "the window does not show the headless frame"; exit 1; }
 }
 
-# A click on pixel (x, y) of the 640x350 page: the window is 960x720, the page's 350 lines fill its
-# 720, so the middle of the pixel is at (1.5 x + 0.75, (y + 0.5) * 720 / 350).
+# A click on pixel (x, y) of the 640x350 page, at the middle of where the frame shows that pixel
+# (in the 960x720 window (1.5 x + 0.75, (y + 0.5) * 720 / 350)).
 click_pixel() {
   local wx wy
-  wx=$(( (3 * $1 + 1) / 2 ))
-  wy=$(( ((2 * $2 + 1) * 360) / 350 ))
+  frame_geometry
+  wx=$((frame_x + ((2 * $1 + 1) * frame_w) / 1280))
+  wy=$((frame_y + ((2 * $2 + 1) * frame_h) / 700))
   # The move settles before the button goes down, so the press lands where the pointer is.
   xdotool mousemove --sync --window "$window" "$wx" "$wy"
   sleep 0.2
@@ -56,7 +72,10 @@ click_pixel() {
 }
 click_cell() { click_pixel $(( 8 * ($2 - 1) + 4 )) $(( 14 * ($1 - 1) + 7 )); }
 # Parks the pointer at the bottom right corner of the frame, where the screens compared are blank.
-park_pointer() { xdotool mousemove --window "$window" 958 718; }
+park_pointer() {
+  frame_geometry
+  xdotool mousemove --window "$window" $((frame_x + frame_w - 2)) $((frame_y + frame_h - 2))
+}
 
 # Waits up to 10 seconds for the program to end and fails unless its status is $1 ($2 says when).
 expect_exit() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ega_frame.h"
+#include "platform/host/page_stretch.h"
 
 namespace {
 
@@ -113,6 +114,35 @@ TEST(PagePng, HoldsTheCurrentPaletteAndEveryPixelsColourIndex) {
     for (int y = 0; y < 350; ++y) {
         for (int x = 0; x < 640; ++x)
             ASSERT_EQ(png.indices[y * 640 + x], platform::pixel_index(*ega, x, y)) << x << "," << y;
+    }
+}
+
+TEST(PagePng, StretchedToFourByThreeRepeatsThePageLinesUnderEachLinesMiddle) {
+    auto ega = std::make_unique<EgaAdapter>();
+    std::mt19937 noise(5);
+    for (int p = 0; p < EgaAdapter::kPlaneCount; ++p) {
+        ega->write_sequencer(EgaAdapter::kSeqMapMask, static_cast<std::uint8_t>(1 << p));
+        for (int at = 0; at < EgaAdapter::kVisibleLines * EgaAdapter::kBytesPerLine; ++at)
+            ega->write(static_cast<std::uint16_t>(at), static_cast<std::uint8_t>(noise()));
+    }
+    ega->set_palette_register(3, 0x2A);
+    const std::string path = ::testing::TempDir() + "stretched.png";
+    ASSERT_TRUE(platform::write_stretched_page_png(path.c_str(), *ega));
+
+    const Png png = read_png(path);
+    EXPECT_EQ(png.width, 640u);
+    EXPECT_EQ(png.height, 480u);
+    EXPECT_EQ(png.bit_depth, 4);
+    const auto colours = platform::current_colours(*ega);
+    ASSERT_EQ(png.palette.size(), 16u);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(png.palette[i], colours[i] & 0xFFFFFF) << i;
+    ASSERT_EQ(png.indices.size(), 640u * 480u);
+    for (int y = 0; y < 480; ++y) {
+        const int line = platform::page_line_of_stretched(y);
+        for (int x = 0; x < 640; ++x) {
+            ASSERT_EQ(png.indices[y * 640 + x], platform::pixel_index(*ega, x, line))
+                << x << "," << y;
+        }
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(ScreenshotFile, WritesAPngOfTheFrameAndNeverOverwrites) {
     const std::string png = bytes(first.path);
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
-    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\x5E", 8));  // 640 x 350
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xE0", 8));  // 640 x 480
 
     fill_with_noise();
     const auto second = platform::save_screenshot(ega(), folder_.string() + "/", when);

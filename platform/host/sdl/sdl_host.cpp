@@ -11,6 +11,7 @@
 
 #include "platform/ega_frame.h"
 #include "platform/host/input_wait.h"
+#include "platform/host/sdl/full_screen.h"
 #include "platform/host/sdl/pointer_arrow.h"
 #include "platform/host/sdl/sdl_keys.h"
 #include "platform/host/sdl/window_keys.h"
@@ -41,6 +42,7 @@ struct SdlHost::Impl {
     Uint32 last_present = 0;
     InputWait input_wait;
     WindowKeys window_keys;
+    FullScreen full_screen;
 
     explicit Impl(Pc& machine) : pc(machine), window_keys(machine) {}
 
@@ -65,8 +67,7 @@ struct SdlHost::Impl {
                 if (window_keys.key_down(window, e.key)) return true;
                 if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                     (e.key.keysym.mod & KMOD_ALT)) {
-                    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    full_screen.toggle(window);
                     pending = true;
                     return true;
                 }

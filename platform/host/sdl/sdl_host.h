@@ -4,8 +4,8 @@
 // changed, at most once a display refresh, and when a poll finds nothing new it waits for the
 // next host event for a few milliseconds instead of spinning, unless the program has keys
 // waiting to take (see input_wait.h). Closing the window ends the program with status 0;
-// Alt+Enter toggles full screen. The window's other keys of its own (copy, paste, screenshot)
-// are in window_keys.h.
+// Alt+Enter toggles full screen, with a window manager or without one (full_screen.h). The
+// window's other keys of its own (copy, paste, screenshot) are in window_keys.h.
 #pragma once
 
 #include <memory>
