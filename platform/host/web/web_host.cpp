@@ -212,7 +212,7 @@ EM_JS(void, page_screenshot, (), {
     const shot = document.createElement('canvas');
     shot.width = 640;
     shot.height = 480;
-    const context = shot.getContext('2d');
+    const context = shot.getContext('2d', {alpha: false});
     const image = context.createImageData(640, 480);
     for (let y = 0; y < 480; ++y) {
         const from = Math.floor((y + 0.5) * 350 / 480) * 640 * 4;
