@@ -404,6 +404,17 @@ def installable(driver, web_dir, work):
         server.close()
 
 
+def atlas_link(driver, url, web_dir):
+    """The page links the atlas of the tablets' names exactly when the build made one."""
+    page = browser_page.Page(driver, url)
+    links = page.script("return Array.from(document.querySelectorAll('a'), "
+                        "(a) => [a.getAttribute('href'), a.textContent])")
+    built = os.path.isfile(os.path.join(web_dir, "atlas", "index.html"))
+    expected = [["atlas/index.html", "Atlas of the tablets' names"]] if built else []
+    if links != expected:
+        raise AssertionError("the page's links are %s, not %s" % (links, expected))
+
+
 def main():
     if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
@@ -426,6 +437,7 @@ def main():
                 key_in_a_click_loop(driver, server.url, frames)
                 own_keys(driver, server.url, frames, downloads, "asynchronous clipboard", True)
                 print("browser check %d of %d passed" % (run + 1, times))
+            atlas_link(driver, server.url, web_dir)
             # Last, since the script stays for every page opened after it.
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                    {"source": NO_ASYNC_CLIPBOARD})
