@@ -69,7 +69,8 @@ TOUCH_STEPS = [
     ("key Esc", lambda page: page.tap_element("[data-key=Escape]"), "menu closed"),
     ("key alt+e", lambda page: (page.tap_element("#alt-key"), page.tap_element("#keyboard-key"),
                                 type_in_field(page, "e")), "menu by alt"),
-    ("cell 4 4", lambda page: page.tap_cell(4, 4), "choice"),
+    # A long press is a tap like any other.
+    ("cell 4 4", lambda page: page.tap_cell(4, 4, hold_s=1.5), "choice"),
     ("cell 14 43", lambda page: page.tap_cell(14, 43), "fire"),
     ("cell 9 9", lambda page: page.tap_cell(9, 9), "square"),
     ("cell 21 45", lambda page: page.tap_cell(21, 45), "spellings"),
@@ -298,6 +299,17 @@ def inside(rect, width, height):
         left + w <= width + 0.5 and top + h <= height + 0.5
 
 
+# Whether the page refuses the browser's context menu on the screen and on the strip (headless
+# Chromium makes none of a long touch, so the check asks for one itself).
+MENUS_REFUSED = """
+return ['screen', 'strip'].map((id) => {
+  const e = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+  document.getElementById(id).dispatchEvent(e);
+  return e.defaultPrevented;
+});
+"""
+
+
 def touch_journey(driver, url, frames, width, height):
     size = "%dx%d" % (width, height)
     page = browser_page.Page(driver, url)
@@ -325,6 +337,9 @@ def touch_journey(driver, url, frames, width, height):
             picture = page.script("return document.getElementById('picture-text').textContent")
             if "FIRE tablet" not in picture:
                 raise AssertionError("%s: the region gives the FIRE tablet as %r" % (size, picture))
+    if page.script(MENUS_REFUSED) != [True, True]:
+        raise AssertionError("%s: the browser's context menu opens on the screen or the strip"
+                             % size)
     if "194" not in rows:
         raise AssertionError("%s: the region does not read bitom's 194: %r" % (size, rows))
     if page.script("return document.activeElement.id") != "keyboard-field":

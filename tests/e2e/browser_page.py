@@ -201,19 +201,21 @@ class Page:
                            ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height];",
                            element_id)
 
-    def touch(self, vx, vy):
-        """A tap of a finger at viewport point (vx, vy): touch start and end there."""
+    def touch(self, vx, vy, hold_s=0):
+        """A tap of a finger at viewport point (vx, vy): touch start and end there, `hold_s`
+        seconds apart."""
         point = [{"x": vx, "y": vy, "id": 1}]
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchStart", "touchPoints": point})
+        time.sleep(hold_s)
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchEnd", "touchPoints": []})
 
-    def tap_cell(self, row, col):
+    def tap_cell(self, row, col, hold_s=0):
         """A tap on the middle of text cell (row, col) of the screen."""
         left, top, width, height = self.rect("screen")
         self.touch(left + (8 * (col - 1) + 4.5) * width / WIDTH,
-                   top + (14 * (row - 1) + 7.5) * height / HEIGHT)
+                   top + (14 * (row - 1) + 7.5) * height / HEIGHT, hold_s)
 
     def tap_element(self, selector):
         r = self.script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"

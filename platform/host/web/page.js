@@ -72,6 +72,7 @@ const veldranPage = (() => {
   // The key strip. A press keeps the focus where it is (the screen, or the keyboard field while
   // the device's keyboard is up); the key acts on the click.
   const strip = byId("strip");
+  strip.addEventListener("contextmenu", (e) => e.preventDefault());
   strip.addEventListener("pointerdown", (e) => e.preventDefault());
   strip.addEventListener("mousedown", (e) => e.preventDefault());
   strip.addEventListener("click", (e) => {

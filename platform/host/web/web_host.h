@@ -64,8 +64,8 @@ private:
     InputWait input_wait_;
     int border_ = -1;  // the colour the page's background shows, or -1 before the first frame
     bool screen_on_ = true;
-    bool text_stale_ = true;          // the frame changed since the page last got its text
-    double text_updated_ms_ = -1e9;   // when it did
+    bool text_stale_ = true;         // the frame changed since the page last got its text
+    double text_updated_ms_ = -1e9;  // when it did
 };
 
 }  // namespace platform::web
