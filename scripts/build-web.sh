@@ -59,10 +59,5 @@ awk -F'\t' -v OFS='\t' -v web="$web" '
   NF >= 3 && system("test -f \"" web "/" $3 "\"") != 0 { NF = 2 }
   { print }' data/picture_texts.tsv > "$web/picture-texts.tsv"
 
-# The service worker last, over every file the page now has; its cache's name changes with them.
-mapfile -t files < <(cd "$web" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
-version=$(cd "$web" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
-list='"./"'
-for f in "${files[@]}"; do list+=", \"$f\""; done
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" platform/host/web/service_worker.js.in \
-  > "$web/sw.js"
+# The service worker last, over every file the page now has.
+scripts/write-service-worker.sh "$web"

@@ -349,14 +349,44 @@ def touch_journey(driver, url, frames, width, height):
         raise AssertionError("%s: console errors: %s" % (size, errors))
 
 
-def offline(driver, web_dir, frames):
-    """After one visit the page opens again with no network: the server gone, the browser
-    offline."""
-    server = browser_page.Server(web_dir)
+CACHE_NAMES = """
+const done = arguments[arguments.length - 1];
+caches.keys().then(done, (e) => done(['! ' + e]));
+"""
+
+WRITE_SERVICE_WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                    "scripts", "write-service-worker.sh")
+
+
+def offline(driver, web_dir, work, frames):
+    """After one visit the page opens again with no network (the server gone, the browser
+    offline), and a new build of the page replaces the files kept for that."""
+    copy = os.path.join(work, "kept")
+    shutil.copytree(web_dir, copy)
+    server = browser_page.Server(copy)
     page = browser_page.Page(driver, server.url)
     page.wait_for_frame(frames["touch splash"], "the splash before going offline")
     page.wait_for("return navigator.serviceWorker.controller !== null",
                   "no service worker controls the page", timeout_s=30)
+    first = driver.execute_async_script(CACHE_NAMES)
+    # A new build: a file changes, and the worker with it.
+    texts = os.path.join(copy, "picture-texts.tsv")
+    with open(texts) as f:
+        lines = f.read().split("\n")
+    with open(texts, "w") as f:
+        f.write("\n".join(line + " (new build)" if line.startswith("b_cross.pic") else line
+                          for line in lines))
+    subprocess.run([WRITE_SERVICE_WORKER, copy], check=True)
+    page = browser_page.Page(driver, server.url)
+    deadline = time.monotonic() + 30
+    while True:
+        names = driver.execute_async_script(CACHE_NAMES)
+        if len(names) == 1 and names != first:
+            break
+        if time.monotonic() > deadline:
+            raise AssertionError("a new build did not replace the kept files: %s, then %s"
+                                 % (first, names))
+        time.sleep(0.2)
     server.close()
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
@@ -364,6 +394,8 @@ def offline(driver, web_dir, frames):
     try:
         page = browser_page.Page(driver, server.url)
         page.wait_for_frame(frames["touch splash"], "the splash offline")
+        page.wait_for("return document.getElementById('picture-text').textContent"
+                      ".includes('(new build)')", "offline, the page has the old build's files")
     finally:
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
@@ -471,8 +503,9 @@ def main():
                 touch_journey(driver, server.url, frames, width, height)
                 print("browser check on a %dx%d touch screen passed" % (width, height))
                 if (width, height) == TOUCH_SCREENS[0]:
-                    offline(driver, web_dir, frames)
-                    print("browser check of the page opened offline passed")
+                    offline(driver, web_dir, work, frames)
+                    print("browser check of the page opened offline, and of a new build "
+                          "replacing it, passed")
                     installable(driver, web_dir, work)
                     print("browser check that the page is installable passed")
             finally:

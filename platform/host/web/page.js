@@ -143,7 +143,7 @@ const veldranPage = (() => {
   // The page has nothing else that takes keys: a click beside the screen gives it the keyboard
   // back, unless the device's keyboard is up for the field.
   document.addEventListener("mousedown", (e) => {
-    if (e.target === screen || e.target.closest("a, footer button")) return;
+    if (e.target === screen) return;
     e.preventDefault();
     if (document.activeElement !== field) screen.focus();
   });
