@@ -1,9 +1,10 @@
-// node check_page.mjs WEB_DIR: serves the built page on a loopback port and judges it in Debian's
-// Chromium (CHROME_PATH, else /usr/bin/chromium). axe-core must find no violation at the splash
-// and at a tablet's screen, on a desktop and on a phone; Lighthouse, once for a desktop and once
-// for a phone (the phone with its slow 4G profile applied for real), must score 1 for
-// accessibility and for best practices. Prints the scores, the phone's load to the splash and
-// the bytes the page's files take under gzip -9; exits 1 when a check fails.
+// node check_page.mjs WEB_DIR: serves the built page on a loopback port (gzip -9 where the
+// browser takes it, as a static host would) and judges it in Debian's Chromium (CHROME_PATH,
+// else /usr/bin/chromium). axe-core must find no violation at the splash and at a tablet's
+// screen, on a desktop and on a phone; Lighthouse, once for a desktop and once for a phone (the
+// phone with its slow 4G profile applied for real), must score 1 for accessibility and for best
+// practices. Prints the scores, the phone's load to the splash and the bytes the page's files
+// take under gzip -9; exits 1 when a check fails.
 import {readFile, readdir, stat} from "node:fs/promises";
 import {createServer} from "node:http";
 import {createRequire} from "node:module";
@@ -33,8 +34,16 @@ function serve(root) {
     try {
       if (!full.startsWith(root) || !(await stat(full)).isFile()) throw new Error("no file");
       const body = await readFile(full);
-      response.writeHead(200, {"Content-Type": TYPES[path.extname(full)] || "application/octet-stream"});
-      response.end(body);
+      const headers = {"Content-Type": TYPES[path.extname(full)] || "application/octet-stream"};
+      // As a static host would send the files: compressed where the browser takes gzip.
+      if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
+        headers["Content-Encoding"] = "gzip";
+        response.writeHead(200, headers);
+        response.end(gzipSync(body, {level: 9}));
+      } else {
+        response.writeHead(200, headers);
+        response.end(body);
+      }
     } catch {
       response.writeHead(404, {"Content-Type": "text/plain"});
       response.end("not found");
