@@ -411,7 +411,7 @@ def installability_errors(driver, url):
         time.sleep(0.5)
 
 
-def installable(driver, web_dir, work):
+def installable(driver, web_dir, work, frames):
     server = browser_page.Server(web_dir)
     try:
         errors = installability_errors(driver, server.url)
@@ -420,7 +420,15 @@ def installable(driver, web_dir, work):
         manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
         if manifest.get("errors"):
             raise AssertionError("the manifest has errors: %s" % manifest["errors"])
-        icons = json.loads(manifest["data"])["icons"]
+        data = json.loads(manifest["data"])
+        # The installed page's colours are the program's: black, and the menu bar's.
+        bar = "#%02x%02x%02x" % tuple(frames["main"][0:3])
+        meta = driver.execute_script(
+            "return document.querySelector('meta[name=theme-color]').content")
+        if (data["theme_color"], meta, data["background_color"]) != (bar, bar, "#000000"):
+            raise AssertionError("the page's colours are %s, %s and %s, the menu bar's %s"
+                                 % (data["theme_color"], meta, data["background_color"], bar))
+        icons = data["icons"]
         for icon in icons:
             path = os.path.join(web_dir, icon["src"])
             with open(path, "rb") as f:
@@ -506,7 +514,7 @@ def main():
                     offline(driver, web_dir, work, frames)
                     print("browser check of the page opened offline, and of a new build "
                           "replacing it, passed")
-                    installable(driver, web_dir, work)
+                    installable(driver, web_dir, work, frames)
                     print("browser check that the page is installable passed")
             finally:
                 driver.quit()
