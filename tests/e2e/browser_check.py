@@ -459,6 +459,27 @@ def installable(driver, web_dir, work, frames):
         server.close()
 
 
+def field_keys(driver, url, frames):
+    """On a desktop the strip shows on request, and keys typed while its keyboard field has the
+    focus reach the program once each."""
+    page = browser_page.Page(driver, url)
+    page.wait_for_frame(frames["splash"], "splash")
+    page.keys(Keys.ENTER)
+    page.wait_for_frame(frames["main"], "main")
+    driver.find_element("id", "strip-toggle").click()
+    if page.script("return getComputedStyle(document.getElementById('strip')).display") == "none":
+        raise AssertionError("the key strip does not show when asked for")
+    if page.script("return document.activeElement.id") != "screen":
+        raise AssertionError("the strip's button took the keyboard from the screen")
+    driver.find_element("id", "keyboard-key").click()
+    if page.script("return document.activeElement.id") != "keyboard-field":
+        raise AssertionError("the Keyboard key does not give the keyboard field the focus")
+    page.keys((Keys.ALT, "e"), "a", "bitom", Keys.ENTER)
+    page.wait_for_frame(frames["bitom"], "bitom typed into the keyboard field")
+    if page.script("return document.getElementById('keyboard-field').value") != " ":
+        raise AssertionError("keys typed into the keyboard field stayed in it")
+
+
 def atlas_link(driver, url, web_dir):
     """The page links the atlas of the tablets' names exactly when the build made one."""
     page = browser_page.Page(driver, url)
@@ -493,6 +514,8 @@ def main():
                 own_keys(driver, server.url, frames, downloads, "asynchronous clipboard", True)
                 print("browser check %d of %d passed" % (run + 1, times))
             atlas_link(driver, server.url, web_dir)
+            field_keys(driver, server.url, frames)
+            print("browser check of the key strip and its keyboard field on a desktop passed")
             # Last, since the script stays for every page opened after it.
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                    {"source": NO_ASYNC_CLIPBOARD})
