@@ -1,17 +1,63 @@
 #!/usr/bin/env bash
-# Builds veldran's web page into build/web/ (index.html, veldran.js, veldran.wasm and veldran.data,
-# the run directory packed as the program's current directory) with Debian's Emscripten, in a
-# tree of its own, build/web-build. The glyph table and the run directory come from the native
-# build in build/, which this brings up to date first. Called by ./run web and ./test.
+# Builds veldran's web page into build/web/ with Debian's Emscripten, in a tree of its own,
+# build/web-build: index.html and page.js, veldran.js, veldran.wasm and veldran.data (the run
+# directory packed as the program's current directory), the web app manifest and its icons (the
+# icon maker's, from the native build), the pictures' text alternatives, the atlas of the
+# tablets' names where scripts/build-atlas.sh exists, and last the service worker, which keeps
+# every file then in build/web/ for offline use. The glyph table, the run directory and the icons
+# come from the native build in build/, which this brings up to date first. Called by ./run web
+# and ./test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+web=build/web
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs" --target platform_pc run_directory
+cmake --build build -j"$jobs" --target platform_pc run_directory packaging_files
+
+mkdir -p "$web"
+rm -rf "$web/atlas"
+if [ -x scripts/build-atlas.sh ]; then
+  scripts/build-atlas.sh "$web/atlas"
+fi
+atlas=OFF
+[ -f "$web/atlas/index.html" ] && atlas=ON
 
 # Emscripten's JavaScript optimizer needs Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release \
-  -DVELDRAN_NATIVE_BUILD="$PWD/build" >/dev/null
+  -DVELDRAN_NATIVE_BUILD="$PWD/build" -DVELDRAN_WEB_ATLAS=$atlas >/dev/null
 cmake --build build/web-build -j"$jobs" --target veldran
+
+rm -rf "$web/icons"
+mkdir -p "$web/icons"
+for size in 32 48 128 256; do
+  cp "build/packaging/icons/${size}x${size}/veldran.png" "$web/icons/veldran-$size.png"
+done
+# Colours: the page's black and the menu bar's colour 12 of the splash picture's palette.
+cat > "$web/manifest.webmanifest" <<'MANIFEST'
+{
+  "name": "veldran",
+  "short_name": "veldran",
+  "description": "The Enochian tablets, their names and the gematric values of words",
+  "start_url": "./",
+  "scope": "./",
+  "display": "standalone",
+  "background_color": "#000000",
+  "theme_color": "#ff5555",
+  "icons": [
+    {"src": "icons/veldran-48.png", "sizes": "48x48", "type": "image/png"},
+    {"src": "icons/veldran-128.png", "sizes": "128x128", "type": "image/png"},
+    {"src": "icons/veldran-256.png", "sizes": "256x256", "type": "image/png"}
+  ]
+}
+MANIFEST
+
+# A tablet's atlas page is named only where the atlas was built with it.
+awk -F'\t' -v OFS='\t' -v web="$web" '
+  /^#/ || NF < 2 { next }
+  NF >= 3 && system("test -f \"" web "/" $3 "\"") != 0 { NF = 2 }
+  { print }' data/picture_texts.tsv > "$web/picture-texts.tsv"
+
+# The service worker last, over every file the page now has.
+scripts/write-service-worker.sh "$web"

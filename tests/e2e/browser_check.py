@@ -1,14 +1,22 @@
 """veldran's web page in a real browser: served on a loopback port and driven in headless
 Chromium with real key and mouse events. At each step the canvas must equal, pixel for pixel,
-the headless driver's frame of the same script; Alt+E, E then ends the program and the page
-says so. The page's own keys copy the screen's text to the clipboard, paste the clipboard as
-typed keys and download a screenshot, through the asynchronous clipboard and through the
-browser's own copy and paste where a page has none; a key pressed while the program waits for a
-click only does not stop the page.
+the headless driver's frame of the same script; Alt+E, E then ends the program, the page says so
+and its button starts it again. The page's own keys copy the screen's text to the clipboard,
+paste the clipboard as typed keys and download a 4:3 screenshot, through the asynchronous
+clipboard and through the browser's own copy and paste where a page has none; a key pressed
+while the program waits for a click only does not stop the page.
+On a phone, a landscape phone and a tablet (mobile emulation with touch events) the journey is
+made with taps, the key strip and the keyboard field's input events; the page never scrolls, the
+screen and the strip stay inside the viewport, and the screen-reader region holds the text the
+copy gives. The page then opens again with the network gone, and the browser finds it
+installable, while a copy without its manifest link is not.
 Usage: /usr/bin/python3 browser_check.py WEB_DIR RUN_DIR VELDRAN_HEADLESS [TIMES]"""
 
+import json
 import os
 import re
+import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -40,6 +48,44 @@ def cell(row, col):
     return (8 * (col - 1) + 4, 14 * (row - 1) + 7)
 
 
+def type_in_field(page, text):
+    """Text from a device's keyboard: input events only, as a phone's keyboard sends them."""
+    page.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+
+# A phone keyboard's Backspace: the field loses a character and says so with an input event.
+DELETE_IN_FIELD = """
+const field = document.getElementById('keyboard-field');
+field.value = field.value.slice(0, -1);
+field.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward', bubbles: true}));
+"""
+
+# The journey on a touch screen: the headless script of each step, what the finger does, and the
+# frame both must then show.
+TOUCH_STEPS = [
+    (None, None, "splash"),
+    ("key Enter", lambda page: page.tap_element("[data-key=Enter]"), "main"),
+    ("cell 1 4", lambda page: page.tap_cell(1, 4), "menu"),
+    ("key Esc", lambda page: page.tap_element("[data-key=Escape]"), "menu closed"),
+    ("key alt+e", lambda page: (page.tap_element("#alt-key"), page.tap_element("#keyboard-key"),
+                                type_in_field(page, "e")), "menu by alt"),
+    # A long press is a tap like any other.
+    ("cell 4 4", lambda page: page.tap_cell(4, 4, hold_s=1.5), "choice"),
+    ("cell 14 43", lambda page: page.tap_cell(14, 43), "fire"),
+    ("cell 9 9", lambda page: page.tap_cell(9, 9), "square"),
+    ("cell 21 45", lambda page: page.tap_cell(21, 45), "spellings"),
+    ("cell 10 12", lambda page: page.tap_cell(10, 12), "spelling chosen"),
+    ("key alt+e\nkey a", lambda page: (page.tap_element("#alt-key"), type_in_field(page, "e"),
+                                       type_in_field(page, "a")), "analyze"),
+    ("type bitomz\nkey Backspace\nkey Enter",
+     lambda page: (type_in_field(page, "bitomz"), page.script(DELETE_IN_FIELD),
+                   page.tap_element("[data-key=Enter]")), "bitom"),
+]
+
+# Phone, phone in landscape, tablet.
+TOUCH_SCREENS = [(390, 844), (844, 390), (820, 1180)]
+
+
 # More than the keyboard buffer's 16 keys and the dictionary field's 29 characters.
 LONG_PASTE = "Zacar od Zamran, 1659: ol sonf vorsg! ab"
 
@@ -61,8 +107,8 @@ def run_headless(run_dir, headless, work, lines):
     if status.returncode != 124:
         raise AssertionError("the headless driver ended with %d: %s"
                              % (status.returncode, status.stderr))
-    return {line[5:]: browser_page.read_png_rgb(os.path.join(work, line[5:] + ".png"))
-            for line in lines if line.startswith("shot ")}
+    shots = [line[5:] for line in lines if line.startswith("shot ")]
+    return {name: browser_page.read_png_rgb(os.path.join(work, name + ".png")) for name in shots}
 
 
 def headless_frames(run_dir, headless, work):
@@ -74,6 +120,19 @@ def headless_frames(run_dir, headless, work):
     frames = run_headless(run_dir, headless, work, lines)
     frames.update(run_headless(run_dir, headless, work, OWN_KEYS_SCRIPT))
     frames.update(run_headless(run_dir, headless, work, SPELLINGS_SCRIPT))
+    lines = []
+    for script_step, _, name in TOUCH_STEPS:
+        if script_step:
+            lines.append(script_step)
+        lines.append("shot touch_" + name.replace(" ", "_"))
+    touch = run_headless(run_dir, headless, work, lines)
+    frames.update({"touch " + name: touch["touch_" + name.replace(" ", "_")]
+                   for _, _, name in TOUCH_STEPS})
+    # The screenshot the page saves: the main frame at 4:3, scaled as the guide's pictures are.
+    shot = os.path.join(work, "main.png")
+    subprocess.run(["/usr/bin/convert", shot, "-filter", "point", "-resize", "640x480!",
+                    "PNG24:" + os.path.join(work, "main-4x3.png")], check=True)
+    frames["main 4:3"] = browser_page.read_png_rgb(os.path.join(work, "main-4x3.png"))
     # The text a copy of the main screen gives: its rows, picture cells blank, trailing blanks
     # removed.
     with open(os.path.join(work, "main.txt"), encoding="utf-8") as f:
@@ -105,12 +164,19 @@ def journey(driver, url, frames):
     page.keys((Keys.ALT, "e"), "e")
     page.wait_for("return document.getElementById('status').textContent === 'veldran has ended.'",
                   "after Alt+E, E #status does not say that veldran has ended")
+    page.wait_for("return !document.getElementById('restart').hidden && "
+                  "document.activeElement.id === 'restart'",
+                  "after the end no button to start veldran again has the focus")
     keys = [(key, taken) for key, taken in page.script("return window.keysSeen") if key != "Alt"]
     if keys != [(key, True) for key in ("Enter", "Tab", "F1", "Backspace", "e", "s", "e", "e")]:
         raise AssertionError("the program did not take every key from the browser: %s" % keys)
     errors = page.console_errors()
     if errors:
         raise AssertionError("console errors: %s" % errors)
+    page.keys(Keys.ENTER)
+    page.wait_for_frame(frames["splash"], "the splash after the button that starts veldran again")
+    if page.script("return getComputedStyle(document.getElementById('strip')).display") != "none":
+        raise AssertionError("the key strip shows on a desktop without being asked for")
 
 
 # Takes the asynchronous clipboard from the page, as an insecure page (plain HTTP from another
@@ -169,8 +235,8 @@ def own_keys(driver, url, frames, downloads, how, async_clipboard):
     names = wait_for_download(downloads)
     if len(names) != 1 or not re.fullmatch(r"veldran-\d{8}-\d{6}\.png", names[0]):
         raise AssertionError("%s: downloaded %s" % (how, names))
-    if browser_page.read_png_rgb(os.path.join(downloads, names[0])) != frames["main"]:
-        raise AssertionError("%s: the screenshot is not the frame" % how)
+    if browser_page.read_png_rgb(os.path.join(downloads, names[0])) != frames["main 4:3"]:
+        raise AssertionError("%s: the screenshot is not the frame at 4:3" % how)
     page.wait_for("return document.title.includes('%s')" % names[0],
                   how + ": the title does not name the screenshot")
     page.wait_for_frame(frames["main"], how + ": main after the copy and the screenshot")
@@ -198,6 +264,233 @@ def key_in_a_click_loop(driver, url, frames):
     page.wait_for_frame(frames["chosen"], "a spelling chosen after a key")
 
 
+# The screen-reader region's 25 rows, as its text.
+REGION_ROWS = """
+return Array.from(document.querySelectorAll('#screen-rows > div'), (row) => row.textContent)
+  .join('\\n');
+"""
+
+
+def copied_text(page):
+    """The text the page's Ctrl+Shift+C puts on the clipboard now."""
+    page.script("document.title = 'veldran'")
+    page.keys((Keys.CONTROL, Keys.SHIFT, "c"))
+    page.wait_for("return document.title.includes('copied')", "no message after a copy")
+    return clipboard_text(page)
+
+
+def check_region(page, what):
+    """The region's rows hold the copy's text of the same settled frame."""
+    deadline = time.monotonic() + 10
+    while True:
+        copied = copied_text(page)
+        rows = page.script(REGION_ROWS)
+        if rows == copied:
+            return rows
+        if time.monotonic() > deadline:
+            raise AssertionError("%s: the screen-reader region holds %r, the copy %r"
+                                 % (what, rows, copied))
+        time.sleep(0.2)
+
+
+def inside(rect, width, height):
+    left, top, w, h = rect
+    return w > 0 and h > 0 and left >= -0.5 and top >= -0.5 and \
+        left + w <= width + 0.5 and top + h <= height + 0.5
+
+
+# Whether the page refuses the browser's context menu on the screen and on the strip (headless
+# Chromium makes none of a long touch, so the check asks for one itself).
+MENUS_REFUSED = """
+return ['screen', 'strip'].map((id) => {
+  const e = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+  document.getElementById(id).dispatchEvent(e);
+  return e.defaultPrevented;
+});
+"""
+
+
+def touch_journey(driver, url, frames, width, height):
+    size = "%dx%d" % (width, height)
+    page = browser_page.Page(driver, url)
+    page.wait_for_frame(frames["touch splash"], size + ": splash")
+    view = page.script("return [innerWidth, innerHeight]")
+    if view != [width, height]:
+        raise AssertionError("%s: the viewport is %s" % (size, view))
+    for what in ("screen", "strip"):
+        if not inside(page.rect(what), width, height):
+            raise AssertionError("%s: the %s is not inside the viewport: %s"
+                                 % (size, what, page.rect(what)))
+    if page.script("return document.documentElement.scrollWidth") > width:
+        raise AssertionError("%s: the page is wider than the viewport" % size)
+    picture = page.script("return document.getElementById('picture-text').textContent")
+    if "Press any key to begin" not in picture:
+        raise AssertionError("%s: the region gives the splash as %r" % (size, picture))
+    for _, act, name in TOUCH_STEPS[1:]:
+        act(page)
+        page.wait_for_frame(frames["touch " + name], "%s: %s" % (size, name))
+        scroll = page.script("return [window.scrollX, window.scrollY]")
+        if scroll != [0, 0]:
+            raise AssertionError("%s: %s scrolled the page to %s" % (size, name, scroll))
+        rows = check_region(page, "%s: %s" % (size, name))
+        if name == "fire":
+            picture = page.script("return document.getElementById('picture-text').textContent")
+            if "FIRE tablet" not in picture:
+                raise AssertionError("%s: the region gives the FIRE tablet as %r" % (size, picture))
+    if page.script(MENUS_REFUSED) != [True, True]:
+        raise AssertionError("%s: the browser's context menu opens on the screen or the strip"
+                             % size)
+    if "194" not in rows:
+        raise AssertionError("%s: the region does not read bitom's 194: %r" % (size, rows))
+    if page.script("return document.activeElement.id") != "keyboard-field":
+        raise AssertionError("%s: the strip's keys took the focus from the keyboard field" % size)
+    errors = page.console_errors()
+    if errors:
+        raise AssertionError("%s: console errors: %s" % (size, errors))
+
+
+CACHE_NAMES = """
+const done = arguments[arguments.length - 1];
+caches.keys().then(done, (e) => done(['! ' + e]));
+"""
+
+WRITE_SERVICE_WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                    "scripts", "write-service-worker.sh")
+
+
+def offline(driver, web_dir, work, frames):
+    """After one visit the page opens again with no network (the server gone, the browser
+    offline), and a new build of the page replaces the files kept for that."""
+    copy = os.path.join(work, "kept")
+    shutil.copytree(web_dir, copy)
+    server = browser_page.Server(copy)
+    page = browser_page.Page(driver, server.url)
+    page.wait_for_frame(frames["touch splash"], "the splash before going offline")
+    page.wait_for("return navigator.serviceWorker.controller !== null",
+                  "no service worker controls the page", timeout_s=30)
+    first = driver.execute_async_script(CACHE_NAMES)
+    # A new build: a file changes, and the worker with it.
+    texts = os.path.join(copy, "picture-texts.tsv")
+    with open(texts) as f:
+        lines = f.read().split("\n")
+    with open(texts, "w") as f:
+        f.write("\n".join(line + " (new build)" if line.startswith("b_cross.pic") else line
+                          for line in lines))
+    subprocess.run([WRITE_SERVICE_WORKER, copy], check=True)
+    page = browser_page.Page(driver, server.url)
+    deadline = time.monotonic() + 30
+    while True:
+        names = driver.execute_async_script(CACHE_NAMES)
+        if len(names) == 1 and names != first:
+            break
+        if time.monotonic() > deadline:
+            raise AssertionError("a new build did not replace the kept files: %s, then %s"
+                                 % (first, names))
+        time.sleep(0.2)
+    server.close()
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    try:
+        page = browser_page.Page(driver, server.url)
+        page.wait_for_frame(frames["touch splash"], "the splash offline")
+        page.wait_for("return document.getElementById('picture-text').textContent"
+                      ".includes('(new build)')", "offline, the page has the old build's files")
+    finally:
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+
+def installability_errors(driver, url):
+    browser_page.Page(driver, url)
+    deadline = time.monotonic() + 20
+    while True:
+        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+        if not errors or time.monotonic() > deadline:
+            return [e["errorId"] for e in errors]
+        time.sleep(0.5)
+
+
+def installable(driver, web_dir, work, frames):
+    server = browser_page.Server(web_dir)
+    try:
+        errors = installability_errors(driver, server.url)
+        if errors:
+            raise AssertionError("the page is not installable: %s" % errors)
+        manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        if manifest.get("errors"):
+            raise AssertionError("the manifest has errors: %s" % manifest["errors"])
+        data = json.loads(manifest["data"])
+        # The installed page's colours are the program's: black, and the menu bar's.
+        bar = "#%02x%02x%02x" % tuple(frames["main"][0:3])
+        meta = driver.execute_script(
+            "return document.querySelector('meta[name=theme-color]').content")
+        if (data["theme_color"], meta, data["background_color"]) != (bar, bar, "#000000"):
+            raise AssertionError("the page's colours are %s, %s and %s, the menu bar's %s"
+                                 % (data["theme_color"], meta, data["background_color"], bar))
+        icons = data["icons"]
+        for icon in icons:
+            path = os.path.join(web_dir, icon["src"])
+            with open(path, "rb") as f:
+                width, height = struct.unpack(">II", f.read(24)[16:24])
+            if icon["sizes"] != "%dx%d" % (width, height):
+                raise AssertionError("icon %s is %dx%d, not %s"
+                                     % (icon["src"], width, height, icon["sizes"]))
+        if not any(int(icon["sizes"].split("x")[0]) >= 144 for icon in icons):
+            raise AssertionError("the manifest has no icon of 144 pixels or more")
+    finally:
+        server.close()
+    # The check can fail: the same page without its manifest link is not installable.
+    copy = os.path.join(work, "no-manifest")
+    shutil.copytree(web_dir, copy)
+    index = os.path.join(copy, "index.html")
+    with open(index) as f:
+        html = f.read()
+    without = re.sub(r'<link rel="manifest"[^>]*>', "", html)
+    if without == html:
+        raise AssertionError("the page has no manifest link to take out")
+    with open(index, "w") as f:
+        f.write(without)
+    server = browser_page.Server(copy)
+    try:
+        if not installability_errors(driver, server.url):
+            raise AssertionError("a copy of the page without its manifest link is installable")
+    finally:
+        server.close()
+
+
+def field_keys(driver, url, frames):
+    """On a desktop the strip shows on request, and keys typed while its keyboard field has the
+    focus reach the program once each."""
+    page = browser_page.Page(driver, url)
+    page.wait_for_frame(frames["splash"], "splash")
+    page.keys(Keys.ENTER)
+    page.wait_for_frame(frames["main"], "main")
+    driver.find_element("id", "strip-toggle").click()
+    if page.script("return getComputedStyle(document.getElementById('strip')).display") == "none":
+        raise AssertionError("the key strip does not show when asked for")
+    if page.script("return document.activeElement.id") != "screen":
+        raise AssertionError("the strip's button took the keyboard from the screen")
+    driver.find_element("id", "keyboard-key").click()
+    if page.script("return document.activeElement.id") != "keyboard-field":
+        raise AssertionError("the Keyboard key does not give the keyboard field the focus")
+    page.keys((Keys.ALT, "e"), "a", "bitom", Keys.ENTER)
+    page.wait_for_frame(frames["bitom"], "bitom typed into the keyboard field")
+    if page.script("return document.getElementById('keyboard-field').value") != " ":
+        raise AssertionError("keys typed into the keyboard field stayed in it")
+
+
+def atlas_link(driver, url, web_dir):
+    """The page links the atlas of the tablets' names exactly when the build made one."""
+    page = browser_page.Page(driver, url)
+    links = page.script("return Array.from(document.querySelectorAll('a'), "
+                        "(a) => [a.getAttribute('href'), a.textContent])")
+    built = os.path.isfile(os.path.join(web_dir, "atlas", "index.html"))
+    expected = [["atlas/index.html", "Atlas of the tablets' names"]] if built else []
+    if links != expected:
+        raise AssertionError("the page's links are %s, not %s" % (links, expected))
+
+
 def main():
     if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
@@ -220,6 +513,9 @@ def main():
                 key_in_a_click_loop(driver, server.url, frames)
                 own_keys(driver, server.url, frames, downloads, "asynchronous clipboard", True)
                 print("browser check %d of %d passed" % (run + 1, times))
+            atlas_link(driver, server.url, web_dir)
+            field_keys(driver, server.url, frames)
+            print("browser check of the key strip and its keyboard field on a desktop passed")
             # Last, since the script stays for every page opened after it.
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                    {"source": NO_ASYNC_CLIPBOARD})
@@ -228,6 +524,24 @@ def main():
         finally:
             driver.quit()
             server.close()
+        for width, height in TOUCH_SCREENS:
+            server = browser_page.Server(web_dir)
+            driver = browser_page.open_browser(width, height, mobile=True)
+            try:
+                driver.execute_cdp_cmd("Browser.grantPermissions", {
+                    "origin": server.url.rstrip("/"),
+                    "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+                touch_journey(driver, server.url, frames, width, height)
+                print("browser check on a %dx%d touch screen passed" % (width, height))
+                if (width, height) == TOUCH_SCREENS[0]:
+                    offline(driver, web_dir, work, frames)
+                    print("browser check of the page opened offline, and of a new build "
+                          "replacing it, passed")
+                    installable(driver, web_dir, work, frames)
+                    print("browser check that the page is installable passed")
+            finally:
+                driver.quit()
+                server.close()
 
 
 if __name__ == "__main__":

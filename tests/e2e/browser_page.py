@@ -55,11 +55,19 @@ class Server:
         self.httpd.server_close()
 
 
-def open_browser(width=1400, height=1200):
+def open_browser(width=1400, height=1200, mobile=False):
+    """Headless Chromium at a window of `width` x `height`; with `mobile`, in chromedriver's
+    mobile emulation at that viewport, with touch events and a phone's user agent."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     options.add_argument("--headless=new")
-    options.add_argument("--window-size=%d,%d" % (width, height))
+    if mobile:
+        options.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": width, "height": height, "pixelRatio": 2, "touch": True},
+            "userAgent": "Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 "
+                         "(KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36"})
+    else:
+        options.add_argument("--window-size=%d,%d" % (width, height))
     # Chromium's sandbox cannot start as root; as any other user it stays on.
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -187,6 +195,32 @@ class Page:
                         int((vy - top) * HEIGHT // height) == y):
                     return vx, vy
         raise AssertionError("no viewport point maps onto pixel %d,%d" % (x, y))
+
+    def rect(self, element_id):
+        return self.script("const r = document.getElementById(arguments[0])"
+                           ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height];",
+                           element_id)
+
+    def touch(self, vx, vy, hold_s=0):
+        """A tap of a finger at viewport point (vx, vy): touch start and end there, `hold_s`
+        seconds apart."""
+        point = [{"x": vx, "y": vy, "id": 1}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": point})
+        time.sleep(hold_s)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
+
+    def tap_cell(self, row, col, hold_s=0):
+        """A tap on the middle of text cell (row, col) of the screen."""
+        left, top, width, height = self.rect("screen")
+        self.touch(left + (8 * (col - 1) + 4.5) * width / WIDTH,
+                   top + (14 * (row - 1) + 7.5) * height / HEIGHT, hold_s)
+
+    def tap_element(self, selector):
+        r = self.script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                        "return [r.left + r.width / 2, r.top + r.height / 2];", selector)
+        self.touch(*r)
 
     def click(self, x, y):
         """A left click on frame pixel (x, y): move, press, release."""

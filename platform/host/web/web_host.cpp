@@ -24,6 +24,9 @@ constexpr int kFrameHeight = EgaAdapter::kVisibleLines;
 // event ends the wait at once, so its length costs no latency; each timed-out wait costs the
 // renderer about half a millisecond, so it is longer than the window host's.
 constexpr int kIdleWaitMs = 250;
+// The screen's text for screen readers is read again at most this often; an idle wait is no
+// longer, so the last change of a burst reaches the page soon after it.
+constexpr double kScreenTextEveryMs = 250;
 
 // The frame in the byte order of the canvas's image data (red, green, blue, alpha).
 std::array<std::uint32_t, kFrameWidth * kFrameHeight> frame_pixels;
@@ -46,6 +49,19 @@ EM_JS(void, page_open, (const std::uint32_t* arrow, int width, int height), {
         pointer: pointer,
         firstFrame: true,
         wake: null,
+    };
+    const open = FS.open;
+    FS.open = function (path) {
+        const name = String(path).split('/').pop().toLowerCase();
+        if (!name.endsWith('.pic')) return open.apply(this, arguments);
+        try {
+            const stream = open.apply(this, arguments);
+            Module.veldranPicture = name;
+            return stream;
+        } catch (e) {
+            Module.veldranPicture = null;
+            throw e;
+        }
     };
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, arrow, width * height * 4);
     pointer.getContext('2d').putImageData(
@@ -78,11 +94,20 @@ EM_JS(void, page_screen_off, (), {
     const page = Module.veldranPage;
     page.screen.style.visibility = 'hidden';
     page.pointer.style.visibility = 'hidden';
+    if (Module.veldranScreenText) Module.veldranScreenText("", false);
+});
+
+EM_JS(void, page_screen_text, (const char* text, int picture_shown), {
+    if (Module.veldranScreenText) Module.veldranScreenText(UTF8ToString(text), picture_shown !== 0);
+});
+
+EM_JS(int, page_take_sticky_alt, (), {
+    return Module.veldranTakeStickyAlt ? Module.veldranTakeStickyAlt() : 0;
 });
 
 // The frame pixel under a point of the viewport, packed as y * 65536 + x; -1 when the point is
 // off the canvas and `clamp` is 0, else the nearest pixel of the frame.
-EM_JS(int, page_frame_point, (int client_x, int client_y, int clamp), {
+EM_JS(int, page_frame_point, (double client_x, double client_y, int clamp), {
     const r = Module.veldranPage.screen.getBoundingClientRect();
     if (r.width <= 0 || r.height <= 0) return -1;
     const x = Math.floor((client_x - r.left) * 640 / r.width);
@@ -122,6 +147,11 @@ EM_JS(void, page_setup_keys, (), {
         clearTimeout(restore);
         restore = setTimeout(() => { document.title = title; }, 4000);
     };
+    Module.veldranKey = (key, alt) => {
+        stringToUTF8(key, _veldran_key_buffer(), 32);
+        return _veldran_key(alt ? 1 : 0) !== 0;
+    };
+    Module.veldranTap = (clientX, clientY) => _veldran_tap(clientX, clientY);
     page.awaitingPaste = false;
     Module.veldranPasteText = (text) => {
         const size = lengthBytesUTF8(text) + 1;
@@ -130,7 +160,12 @@ EM_JS(void, page_setup_keys, (), {
     };
     document.addEventListener('paste', (e) => {
         if (!page.awaitingPaste) return;
-        page.awaitingPaste = false;
+        Module.veldranKey = (key, alt) => {
+        stringToUTF8(key, _veldran_key_buffer(), 32);
+        return _veldran_key(alt ? 1 : 0) !== 0;
+    };
+    Module.veldranTap = (clientX, clientY) => _veldran_tap(clientX, clientY);
+    page.awaitingPaste = false;
         e.preventDefault();
         Module.veldranPasteText(e.clipboardData.getData('text/plain'));
     });
@@ -166,12 +201,25 @@ EM_JS(int, page_paste, (), {
     return 0;
 });
 
+// The screenshot is the frame at the 4:3 shape the page shows, 640x480: each of its lines is the
+// frame line under its middle (nearest neighbour), as the guide's pictures are scaled.
 EM_JS(void, page_screenshot, (), {
     const two = (n) => String(n).padStart(2, '0');
     const t = new Date();
     const name = 'veldran-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
                  two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + '.png';
-    Module.veldranPage.screen.toBlob((blob) => {
+    const frame = Module.veldranPage.context.getImageData(0, 0, 640, 350).data;
+    const shot = document.createElement('canvas');
+    shot.width = 640;
+    shot.height = 480;
+    const context = shot.getContext('2d', {alpha: false});
+    const image = context.createImageData(640, 480);
+    for (let y = 0; y < 480; ++y) {
+        const from = Math.floor((y + 0.5) * 350 / 480) * 640 * 4;
+        image.data.set(frame.subarray(from, from + 640 * 4), y * 640 * 4);
+    }
+    context.putImageData(image, 0, 0);
+    shot.toBlob((blob) => {
         if (!blob) {
             Module.veldranPageMessage('cannot save a screenshot');
             return;
@@ -191,15 +239,21 @@ WebHost* page_host = nullptr;  // the host whose page the exported calls below s
 
 EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* e, void* host) {
     if (e->metaKey) return EM_FALSE;
-    const Modifiers mods{.shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0, .alt = e->altKey != 0};
+    Modifiers mods{.shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0, .alt = e->altKey != 0};
     if (const PageKey page = page_key(e->key, e->code, mods); page != PageKey::none) {
         if (e->repeat) return EM_TRUE;
         // A paste without the asynchronous clipboard is the browser's own, which the page's
         // paste listener takes.
         return static_cast<WebHost*>(host)->page_key_down(page) ? EM_TRUE : EM_FALSE;
     }
-    const std::uint16_t word = browser_key_word(e->key, e->code, mods);
+    std::uint16_t word = browser_key_word(e->key, e->code, mods);
     if (word == 0) return EM_FALSE;
+    // The strip's sticky Alt goes with the next key that gives the PC a word.
+    if (!mods.alt && page_take_sticky_alt() != 0) {
+        mods.alt = true;
+        word = browser_key_word(e->key, e->code, mods);
+        if (word == 0) return EM_FALSE;
+    }
     static_cast<WebHost*>(host)->key_down(word);
     return EM_TRUE;  // the program's key, not the browser's shortcut
 }
@@ -235,6 +289,34 @@ extern "C" EMSCRIPTEN_KEEPALIVE void veldran_paste_ready() {
     if (page_host != nullptr) page_host->paste_ready();
 }
 
+namespace {
+// A key name or character from the page's key strip or its keyboard field, as KeyboardEvent.key
+// gives it, terminated by 0.
+char key_buffer[32];
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE char* veldran_key_buffer() { return key_buffer; }
+
+// Types the key in the key buffer, with Alt when `alt` is not 0; 0 when the PC has no word for it.
+extern "C" EMSCRIPTEN_KEEPALIVE int veldran_key(int alt) {
+    key_buffer[sizeof key_buffer - 1] = '\0';
+    const std::uint16_t word = browser_key_word(key_buffer, "", Modifiers{.alt = alt != 0});
+    if (word == 0 || page_host == nullptr) return 0;
+    page_host->key_down(word);
+    return 1;
+}
+
+// A tap on the screen: a left click on the middle of the text cell under the point where the
+// finger lifted. Off the canvas it does nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void veldran_tap(double client_x, double client_y) {
+    const int point = page_frame_point(client_x, client_y, 0);
+    if (point < 0 || page_host == nullptr) return;
+    const int x = (point & 0xFFFF) / 8 * 8 + 4;
+    const int y = (point >> 16) / 14 * 14 + 7;
+    page_host->pointer(x, y, MouseDriver::kLeftButton);
+    page_host->pointer(x, y, 0);
+}
+
 WebHost::WebHost(Pc& pc) : pc_(pc) {
     std::array<std::uint32_t, kPointerWidth * kPointerHeight> arrow{};
     for (int y = 0; y < kPointerHeight; ++y) {
@@ -247,6 +329,7 @@ WebHost::WebHost(Pc& pc) : pc_(pc) {
     page_setup_keys();
     page_host = this;
     emscripten_set_keydown_callback("#screen", this, EM_TRUE, on_key_down);
+    emscripten_set_keydown_callback("#keyboard-field", this, EM_TRUE, on_key_down);
     emscripten_set_mousedown_callback("#screen", this, EM_TRUE, on_mouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
@@ -256,6 +339,7 @@ WebHost::WebHost(Pc& pc) : pc_(pc) {
 WebHost::~WebHost() {
     page_host = nullptr;
     emscripten_set_keydown_callback("#screen", nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback("#keyboard-field", nullptr, EM_TRUE, nullptr);
     emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, nullptr);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
@@ -336,8 +420,10 @@ void WebHost::present() {
             std::transform(lines, lines + (last - first + 1) * kFrameWidth, lines,
                            image_data_order);
             page_draw(lines, first, last - first + 1);
+            text_stale_ = true;
         }
     }
+    update_screen_text();
     const int border = static_cast<int>(ega_colour(ega.border()) & 0xFFFFFFu);
     if (border != border_) {
         page_border(border);
@@ -345,6 +431,26 @@ void WebHost::present() {
     }
     auto& mouse = pc_.mouse_driver();
     if (mouse.take_pointer_change()) page_pointer(mouse.pointer_shown(), mouse.x(), mouse.y());
+}
+
+void WebHost::update_screen_text() {
+    if (!text_stale_) return;
+    const double now_ms = emscripten_get_now();
+    if (now_ms - text_updated_ms_ < kScreenTextEveryMs) return;
+    const DecodedScreen screen(pc_.ega());
+    // A picture is on the screen while any of its cells holds more than a glyph's two colours.
+    bool picture_shown = false;
+    for (int row = 1; row <= DecodedScreen::kRows && !picture_shown; ++row) {
+        for (int col = 1; col <= DecodedScreen::kCols; ++col) {
+            if (!screen.cell(row, col).text) {
+                picture_shown = true;
+                break;
+            }
+        }
+    }
+    page_screen_text(screen_text(screen).c_str(), picture_shown ? 1 : 0);
+    text_stale_ = false;
+    text_updated_ms_ = now_ms;
 }
 
 void WebHost::key_taken(std::uint16_t) { input_wait_.key_taken(); }

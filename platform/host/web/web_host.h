@@ -7,7 +7,9 @@
 // otherwise, unless a mouse poll has pointer news to report, it yields to the browser until the
 // next input event (a quarter second at most), so the page stays alive and an idle page costs
 // almost nothing. The page's own keys copy the screen as text and paste through the browser's
-// clipboard, and save a screenshot as a download, as the window's do. Emscripten builds only.
+// clipboard, and save a screenshot as a download, as the window's do. A tap on the screen is a
+// left click, the page's key strip and keyboard field type keys, and the screen's text goes to a
+// region of the page for screen readers, a few times a second at most. Emscripten builds only.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +49,9 @@ public:
 
 private:
     void present();
+    // Hands the page the screen's text (and whether a picture shows) for its screen-reader
+    // region, when the frame changed and the last update is old enough.
+    void update_screen_text();
 
     Pc& pc_;
     // A pointer or button change that no mouse poll has reported yet: the mouse poll that comes
@@ -59,6 +64,8 @@ private:
     InputWait input_wait_;
     int border_ = -1;  // the colour the page's background shows, or -1 before the first frame
     bool screen_on_ = true;
+    bool text_stale_ = true;         // the frame changed since the page last got its text
+    double text_updated_ms_ = -1e9;  // when it did
 };
 
 }  // namespace platform::web
