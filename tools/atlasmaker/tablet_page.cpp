@@ -69,10 +69,9 @@ std::string squares_cell(const AtlasName& name, const buffers::TabletGrid& grid,
                "tablet</td>";
     }
     if (name.prefix != '\0') {
-        cell += "<span class=\"from-spirit-name\">1st letter <b>" +
-                escaped(std::string(1, name.prefix)) + "</b> from the tablet spirit name " +
-                escaped(tablet_spirit_name) + " (no square on this tablet)</span>; then the " +
-                escaped(carried) + "&rsquo;s squares: ";
+        cell += "<span class=\"from-spirit-name\"><b>" + escaped(std::string(1, name.prefix)) +
+                "</b> from the tablet spirit name " + escaped(tablet_spirit_name) +
+                ", no square here</span>; then the " + escaped(carried) + "&rsquo;s: ";
     }
     bool first = true;
     for (const tablet::Square& square : name.squares) {
