@@ -23,6 +23,8 @@
   }
 
   let current = null;
+  let lastX = -1;
+  let lastY = -1;
 
   function show(row) {
     const article = row.closest('article');
@@ -65,12 +67,21 @@
   }
 
   document.addEventListener('DOMContentLoaded', function () {
+    // Leaving the tables for elsewhere brings back the outline of the name the keyboard is on.
+    document.addEventListener('pointermove', function (event) {
+      if (event.target.closest && event.target.closest('tr.name')) return;
+      const focused = document.activeElement;
+      if (focused && focused.matches('tr.name') && current !== focused) show(focused);
+    });
     document.querySelectorAll('tr.name').forEach(function (row) {
       row.addEventListener('focus', function () { show(row); });
-      row.addEventListener('pointerenter', function () { show(row); });
-      row.addEventListener('pointerleave', function () {
-        const focused = document.activeElement;
-        if (focused && focused.matches && focused.matches('tr.name')) show(focused);
+      // Only a pointer that moves chooses a name: rows scrolled under a resting pointer (as
+      // the keyboard moves through the page) leave the keyboard's name outlined.
+      row.addEventListener('pointermove', function (event) {
+        if (event.clientX === lastX && event.clientY === lastY) return;
+        lastX = event.clientX;
+        lastY = event.clientY;
+        if (current !== row) show(row);
       });
       row.addEventListener('keydown', function (event) {
         if (event.key === 'ArrowDown') { move(row, 1); event.preventDefault(); }

@@ -71,7 +71,7 @@ std::string squares_cell(const AtlasName& name, const buffers::TabletGrid& grid,
     if (name.prefix != '\0') {
         cell += "<span class=\"from-spirit-name\"><b>" + escaped(std::string(1, name.prefix)) +
                 "</b> from the tablet spirit name " + escaped(tablet_spirit_name) +
-                ", no square here</span>; then the " + escaped(carried) + "&rsquo;s: ";
+                " (no square here)</span>, then the " + escaped(carried) + "&rsquo;s ";
     }
     bool first = true;
     for (const tablet::Square& square : name.squares) {
@@ -247,7 +247,8 @@ std::string tablet_article(const TabletSheet& sheet, const DictionaryLines& dict
                        " tablet</h1>\n" + legend(info) + "<div class=\"layout\">\n" +
                        figure(names) + "<div class=\"names\">\n";
     html += "<section class=\"whole\" aria-labelledby=\"" + id + "-whole-title\">\n<h2 id=\"" + id +
-            "-whole-title\">Names of the whole tablet</h2>\n<table>\n<caption>The " + info.name +
+            "-whole-title\">Names of the whole " + info.name +
+            " tablet</h2>\n<table>\n<caption>The " + info.name +
             " tablet's spirit name, its three Names of God, its King and its six "
             "Seniors</caption>\n" +
             table_head() + "<tbody>\n";
