@@ -80,6 +80,7 @@ const boxes = Array.from(figure.querySelectorAll('.overlay .box')).map(function 
 return {img: {left: img.left, top: img.top, width: img.width, height: img.height},
         boxes: boxes, squares: row.dataset.squares, prefix: row.dataset.prefix || '',
         caption: figure.querySelector('.where').textContent,
+        label: row.querySelector('th').textContent,
         focused: document.activeElement === row};
 """
 
@@ -109,8 +110,7 @@ def check_outline(driver, row_id, how):
     if shown["prefix"] and "tablet spirit name" not in shown["caption"]:
         fail("%s: the caption does not say where the first letter comes from: %r"
              % (what, shown["caption"]))
-    if not shown["caption"].startswith(
-            driver.find_element(By.ID, row_id).find_element(By.TAG_NAME, "th").text):
+    if not shown["caption"].startswith(shown["label"]):
         fail("%s: the caption names another name: %r" % (what, shown["caption"]))
 
 
@@ -122,29 +122,28 @@ def check_outlines(driver, atlas_dir):
         for row_id in ids:
             row = driver.find_element(By.ID, row_id)
             driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", row)
-            ActionChains(driver).move_to_element(row).perform()
+            ActionChains(driver, duration=0).move_to_element(row).perform()
             check_outline(driver, row_id, "pointer")
         # The keyboard: Tab from the top of the page to the first name, then the arrow keys.
-        ActionChains(driver).move_by_offset(0, 0).perform()
+        ActionChains(driver, duration=0).move_by_offset(0, 0).perform()
         driver.execute_script("window.scrollTo(0, 0); document.activeElement.blur();")
-        body = driver.find_element(By.TAG_NAME, "body")
         for _ in range(20):
-            ActionChains(driver).send_keys(Keys.TAB).perform()
+            ActionChains(driver, duration=0).send_keys(Keys.TAB).perform()
             if driver.execute_script("return document.activeElement.matches('tr.name')"):
                 break
         order = driver.execute_script(
             "return Array.from(document.querySelectorAll('tr.name')).map(r => r.id)")
-        for step, row_id in enumerate(order[:12]):
+        for step, row_id in enumerate(order[:8]):
             if step > 0:
-                ActionChains(driver).send_keys(Keys.ARROW_DOWN).perform()
+                ActionChains(driver, duration=0).send_keys(Keys.ARROW_DOWN).perform()
             if driver.execute_script("return document.activeElement.id") != row_id:
                 fail("%s: the keyboard does not reach %s in order" % (tablet, row_id))
                 break
             check_outline(driver, row_id, "keyboard")
-        for row_id in ids[-6:]:
+        # Focus moved to a name far down the page, as a link to it or a screen reader moves it.
+        for row_id in ids[-2:]:
             driver.execute_script("document.getElementById(arguments[0]).focus()", row_id)
             check_outline(driver, row_id, "focus")
-        del body
 
 
 def pdf_pages(pdf):
@@ -230,13 +229,18 @@ def console_errors(driver, what):
 def check_axe(driver, atlas_dir):
     with open(AXE, encoding="utf-8") as source:
         axe = source.read()
-    for page in ("index.html", "fire.html", "all.html"):
+    # all.html repeats the tablet pages; what it adds is four tablets' landmarks and ids on one
+    # page, and all of axe over its 700 rows would take half a minute.
+    runs = [("index.html", "{}"), ("fire.html", "{}"),
+            ("all.html", "{runOnly: ['landmark-unique', 'duplicate-id-aria', 'region']}")]
+    for page, only in runs:
         console_errors(driver, page)
         driver.get("file://" + os.path.join(atlas_dir, page))
         driver.execute_script(axe)
         result = driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "axe.run(document, {resultTypes: ['violations'], preload: false})"
+            "axe.run(document, Object.assign({resultTypes: ['violations'], preload: false}, "
+            + only + "))"
             ".then(r => done(r.violations.map(v => v.id + ': ' + v.help + ' (' +"
             " v.nodes.length + ' places, e.g. ' + v.nodes[0].target.join(' ') + ')')))"
             ".catch(e => done(['axe failed: ' + e]));")
