@@ -70,8 +70,9 @@ std::string squares_cell(const AtlasName& name, const buffers::TabletGrid& grid,
     }
     if (name.prefix != '\0') {
         cell += "<span class=\"from-spirit-name\"><b>" + escaped(std::string(1, name.prefix)) +
-                "</b> from the tablet spirit name " + escaped(tablet_spirit_name) +
-                " (no square here)</span>, then the " + escaped(carried) + "&rsquo;s ";
+                "</b> of " + escaped(tablet_spirit_name) +
+                ", the tablet spirit name (no square here)</span>, then its " + escaped(carried) +
+                "&rsquo;s ";
     }
     bool first = true;
     for (const tablet::Square& square : name.squares) {
@@ -94,8 +95,8 @@ std::string squares_cell(const AtlasName& name, const buffers::TabletGrid& grid,
 
 std::string spellings_cell(const AtlasName& name) {
     if (name.spellings.empty()) {
-        const char* why = name.kind == NameKind::archangel      ? "follows its Kerub"
-                          : name.kind == NameKind::ruling_angel ? "follows its Spirit"
+        const char* why = name.kind == NameKind::archangel      ? "as its Kerub"
+                          : name.kind == NameKind::ruling_angel ? "as its Spirit"
                                                                 : "&mdash;";
         return "<td class=\"spellings\">" + std::string(why) + "</td>";
     }
