@@ -39,8 +39,6 @@
     const squares = row.dataset.squares ? row.dataset.squares.split(' ') : [];
     // An angel's first letter comes from the tablet spirit name: its squares are letters 2 on.
     const first = row.dataset.prefix ? 2 : 1;
-    const columns = new Set(squares.map(function (square) { return square.split(',')[0]; }));
-    overlay.classList.toggle('vertical', squares.length > 1 && columns.size === 1);
     squares.forEach(function (square, i) {
       const [column, rowIndex] = square.split(',').map(Number);
       const box = document.createElement('div');
