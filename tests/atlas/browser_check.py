@@ -7,9 +7,9 @@
              y 56+16r to 71+16r), numbered in reading order; an angel's numbers start at 2 and
              its caption names the tablet spirit name
   print      all.html and a tablet's page printed through Page.printToPDF at A4 and at Letter:
-             each tablet starts a page, and no name row is split between pages (rows found in
+             each tablet starts a page, no name row is split between pages (rows found in
              pdftotext -bbox: below the table heading a page repeats, its first words must be
-             the start of a name's label)
+             the start of a name's label), and nothing runs off the paper
   axe        axe-core finds no violation on the index, a tablet's page and all.html
 
 Needs Debian's chromium, chromium-driver, python3-selenium (run with /usr/bin/python3),
@@ -36,6 +36,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
 PAPERS = {"A4": (8.27, 11.69), "Letter": (8.5, 11.0)}
+MARGIN_IN = 0.4
 # The words a name's label starts with, in the first column of a name table.
 LABEL_STARTS = {"Tablet", "Name", "King", "Senior", "intelligence", "control", "Kerub",
                 "Archangel", "Spirit", "Ruling"}
@@ -161,12 +162,17 @@ def pdf_pages(pdf):
     return pages
 
 
-def check_pdf(pdf, tablets, what):
+def check_pdf(pdf, tablets, what, paper_width_in):
     pages = pdf_pages(pdf)
     starts = {}
+    # A word's box as pdftotext measures it may pass the text's edge by a fraction of a point.
+    right_edge = (paper_width_in - MARGIN_IN) * 72 + 2
     for number, words in enumerate(pages, 1):
         if not words:
             continue
+        beyond = [w[0] for w in words if w[3] > right_edge]
+        if beyond:
+            fail("%s, page %d: runs off the paper on the right: %s" % (what, number, beyond[:5]))
         top = min(w[2] for w in words)
         first_line = " ".join(w[0] for w in words if abs(w[2] - top) < 2)
         m = re.match(r"The (AIR|WATER|FIRE|EARTH) tablet$", first_line)
@@ -212,11 +218,12 @@ def check_print(driver, atlas_dir, scratch):
             driver.get("file://" + os.path.join(atlas_dir, page))
             printed = driver.execute_cdp_cmd("Page.printToPDF", {
                 "paperWidth": width, "paperHeight": height, "printBackground": False,
+                "marginLeft": MARGIN_IN, "marginRight": MARGIN_IN,
                 "preferCSSPageSize": False})
             pdf = os.path.join(scratch, "%s-%s.pdf" % (page, paper))
             with open(pdf, "wb") as out:
                 out.write(base64.b64decode(printed["data"]))
-            count = check_pdf(pdf, tablets, "%s at %s" % (page, paper))
+            count = check_pdf(pdf, tablets, "%s at %s" % (page, paper), width)
             print("%s at %s: %d pages" % (page, paper, count))
 
 

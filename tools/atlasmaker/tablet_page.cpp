@@ -65,8 +65,7 @@ std::string squares_cell(const AtlasName& name, const buffers::TabletGrid& grid,
                          const char* tablet_spirit_name, const char* carried) {
     std::string cell;
     if (name.kind == NameKind::tablet_spirit) {
-        return "<td class=\"squares\">none: read from the Tablet of Union, not from this "
-               "tablet</td>";
+        return "<td class=\"squares\">none: it has no square on this tablet</td>";
     }
     if (name.prefix != '\0') {
         cell += "<span class=\"from-spirit-name\"><b>" + escaped(std::string(1, name.prefix)) +
