@@ -27,10 +27,14 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
+std::string lower_case(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return out;
+}
+
 std::string file_of(const tablet::TabletInfo& tablet, std::string_view extension) {
-    std::string file = tablet.name;
-    for (char& c : file) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return file + std::string(extension);
+    return lower_case(tablet.name) + std::string(extension);
 }
 
 namespace {

@@ -11,6 +11,9 @@ namespace atlasmaker {
 // `text` with &, <, > and " written as character references.
 std::string escaped(std::string_view text);
 
+// `text` with the letters A-Z in lower case: the atlas's ids and file names.
+std::string lower_case(std::string_view text);
+
 // A tablet's file in the atlas: its name in lower case with `extension` (".html", ".png").
 std::string file_of(const tablet::TabletInfo& tablet, std::string_view extension);
 

@@ -4,16 +4,6 @@
 
 namespace atlasmaker {
 
-namespace {
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return out;
-}
-
-}  // namespace
-
 std::string index_page(const std::vector<TabletSheet>& sheets, std::size_t dictionary_lines) {
     std::string html = page_head("Atlas of the tablets", "index.html");
     html +=
@@ -34,14 +24,14 @@ std::string index_page(const std::vector<TabletSheet>& sheets, std::size_t dicti
     for (const TabletSheet& sheet : sheets) {
         const tablet::TabletInfo& info = *sheet.names.tablet;
         const std::string page = file_of(info, ".html");
-        const std::string id = lower(info.name);
+        const std::string id = lower_case(info.name);
         html += "<li><a href=\"" + page + "\">The " + info.name + " tablet</a> (spirit name " +
                 escaped(sheet.names.spirit_name.letters) + ")\n<ol>\n";
         html += "<li><a href=\"" + page + "#" + id +
                 "-whole-title\">Names of the whole tablet</a></li>\n";
         for (const SubQuadrantNames& quadrant : sheet.names.quadrants) {
             const std::string element = element_name(quadrant.quadrant);
-            html += "<li><a href=\"" + page + "#" + id + "-" + lower(element) + "-title\">" +
+            html += "<li><a href=\"" + page + "#" + id + "-" + lower_case(element) + "-title\">" +
                     element + " of " + info.name + "</a></li>\n";
         }
         html += "</ol>\n</li>\n";

@@ -18,12 +18,6 @@ constexpr int kDrawnRight = 304;
 constexpr int kDrawnTop = 14;
 constexpr int kDrawnBottom = 308;
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return out;
-}
-
 std::string percent(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f%%", value);
@@ -197,7 +191,7 @@ std::string figure(const TabletNames& names) {
 std::string subquadrant_section(const RowContext& context, const std::string& tablet_id,
                                 const tablet::TabletInfo& info, const SubQuadrantNames& names) {
     const std::string element = element_name(names.quadrant);
-    const std::string id = tablet_id + "-" + lower(element);
+    const std::string id = tablet_id + "-" + lower_case(element);
     std::string html = "<section class=\"subquadrant\" aria-labelledby=\"" + id + "-title\">\n";
     html += "<h2 id=\"" + id + "-title\">" + element + " of " + info.name + "</h2>\n";
     html += "<table>\n<caption>The sub-quadrant " + element + " of the " + info.name +
@@ -240,7 +234,7 @@ std::string legend(const tablet::TabletInfo& info) {
 std::string tablet_article(const TabletSheet& sheet, const DictionaryLines& dictionary) {
     const TabletNames& names = sheet.names;
     const tablet::TabletInfo& info = *names.tablet;
-    const std::string id = lower(info.name);
+    const std::string id = lower_case(info.name);
     const RowContext context{sheet.grid, dictionary, names.spirit_name.letters.c_str()};
     std::string html = "<article class=\"tablet\" id=\"" + id + "\" aria-labelledby=\"" + id +
                        "-title\">\n<h1 id=\"" + id + "-title\">The " + info.name +
