@@ -67,6 +67,10 @@
   }
 
   document.addEventListener('DOMContentLoaded', function () {
+    document.querySelectorAll('figure.picture .where').forEach(function (where) {
+      where.textContent = 'Point at a name, or move to it with the Tab or arrow keys, ' +
+        'to outline its squares in reading order.';
+    });
     // Leaving the tables for elsewhere brings back the outline of the name the keyboard is on.
     document.addEventListener('pointermove', function (event) {
       if (event.target.closest && event.target.closest('tr.name')) return;

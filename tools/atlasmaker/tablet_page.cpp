@@ -181,10 +181,10 @@ std::string figure(const TabletNames& names) {
             " tablet as veldran shows it: 12 columns by 13 rows of lettered squares, the great "
             "cross through the middle and a sub-quadrant in each corner.\">\n";
     html += "<div class=\"overlay\" aria-hidden=\"true\"></div>\n</div>\n</div>\n";
+    // The script replaces the caption by how to outline a name, and then by the name outlined.
     html +=
-        "<figcaption><p class=\"where\" aria-live=\"polite\">Point at a name, or move to it "
-        "with the Tab or arrow keys, to outline its squares in reading order.</p>"
-        "</figcaption>\n</figure>\n";
+        "<figcaption><p class=\"where\" aria-live=\"polite\">Each name lists its squares "
+        "beside it as (column, row).</p></figcaption>\n</figure>\n";
     return html;
 }
 
