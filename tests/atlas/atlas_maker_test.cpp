@@ -52,7 +52,6 @@ TEST(DictionaryLines, FindsALineByItsWordWhateverItsGloss) {
         "PSTA\tSPIRIT, AIR OF FIRE\t.31\n"
         "AADT\tANY OTHER WORDING OF THE GLOSS\t.25\n"
         "PSTA\tA CALL WORD SPELLED THE SAME\t.31\n");
-    EXPECT_EQ(lines.line_count(), 3u);
     // A name is looked for in upper case; both lines of its word are found, in file order.
     const auto& psta = lines.lines_of("psTa");
     ASSERT_EQ(psta.size(), 2u);

@@ -44,7 +44,6 @@ DictionaryLines::DictionaryLines(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos || tab == 0) continue;
-        ++line_count_;
         by_word_[std::string(line.substr(0, tab))].push_back(shown_line(line));
     }
 }

@@ -18,11 +18,8 @@ public:
     // The shown lines whose word is `word` in upper case, in the order of the file.
     const std::vector<std::string>& lines_of(std::string_view word) const;
 
-    std::size_t line_count() const { return line_count_; }
-
 private:
     std::map<std::string, std::vector<std::string>, std::less<>> by_word_;
-    std::size_t line_count_ = 0;
 };
 
 // The upper-case form of a name, as the dictionary spells its words.

@@ -4,7 +4,7 @@
 
 namespace atlasmaker {
 
-std::string index_page(const std::vector<TabletSheet>& sheets, std::size_t dictionary_lines) {
+std::string index_page(const std::vector<TabletSheet>& sheets) {
     std::string html = page_head("Atlas of the tablets", "index.html");
     html +=
         "<article class=\"contents\" aria-labelledby=\"contents-title\">\n"
@@ -14,10 +14,8 @@ std::string index_page(const std::vector<TabletSheet>& sheets, std::size_t dicti
         "each of its four sub-quadrants the intelligence, the control force, the four Kerubs "
         "with their Archangels and the sixteen Spirits with their Ruling Angels and Numbers of "
         "Spirit. Each name shows its gematric value, the squares it is read from, its "
-        "spellings where a square holds variant letters, and its line in the program's "
-        "dictionary of " +
-        std::to_string(dictionary_lines) +
-        " lines.</p>\n<p>On a tablet's page, point at a name or move to it with the keyboard "
+        "spellings where a square holds variant letters, and its lines in the program's "
+        "dictionary.</p>\n<p>On a tablet's page, point at a name or move to it with the keyboard "
         "(Tab, or the arrow keys once on a name) and its squares are outlined on the picture, "
         "numbered in reading order.</p>\n";
     html += "<h2>Contents</h2>\n<ol class=\"toc\">\n";

@@ -99,8 +99,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!write_file(out_dir / "all.html", atlasmaker::all_tablets_page(sheets, dictionary)) ||
-        !write_file(out_dir / "index.html",
-                    atlasmaker::index_page(sheets, dictionary.line_count())) ||
+        !write_file(out_dir / "index.html", atlasmaker::index_page(sheets)) ||
         !copy_asset("atlas.css", out_dir) || !copy_asset("atlas.js", out_dir)) {
         return 1;
     }

@@ -27,6 +27,6 @@ std::string all_tablets_page(const std::vector<TabletSheet>& sheets,
                              const DictionaryLines& dictionary);
 
 // The contents: what the atlas holds and a link to every tablet and its groups of names.
-std::string index_page(const std::vector<TabletSheet>& sheets, std::size_t dictionary_lines);
+std::string index_page(const std::vector<TabletSheet>& sheets);
 
 }  // namespace atlasmaker
