@@ -10,6 +10,7 @@
              each tablet starts a page, no name row is split between pages (rows found in
              pdftotext -bbox: below the table heading a page repeats, its first words must be
              the start of a name's label), and nothing runs off the paper
+  no script  with scripts off, a tablet's page still shows every name and its squares
   axe        axe-core finds no violation on the index, a tablet's page and all.html
 
 Needs Debian's chromium, chromium-driver, python3-selenium (run with /usr/bin/python3),
@@ -147,6 +148,26 @@ def check_outlines(driver, atlas_dir):
             check_outline(driver, row_id, "focus")
 
 
+def check_without_script(driver, atlas_dir):
+    """With scripts off the page still holds every name with its squares written out."""
+    driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+    try:
+        driver.get("file://" + os.path.join(atlas_dir, "earth.html"))
+        # The driver's own scripts still run.
+        rows = driver.execute_script("return Array.from(document.querySelectorAll('tr.name')).map("
+                     "r => [r.id, r.querySelector('td.squares').innerText])")
+        caption = driver.execute_script("return document.querySelector('.where').innerText")
+    finally:
+        driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+    if len(rows) != 1 + 3 + 1 + 6 + 4 * (2 + 8 + 32):
+        fail("without script: the EARTH page shows %d names" % len(rows))
+    for row_id, squares in rows:
+        if row_id != "earth-spirit-name" and not re.search(r"\(\d+, \d+\)", squares):
+            fail("without script: %s shows no squares (%r)" % (row_id, squares))
+    if "Point at" in caption:
+        fail("without script: the caption offers outlines: %r" % caption)
+
+
 def pdf_pages(pdf):
     """The words of each page of `pdf`: (text, x0, y0, x1, y1) in reading order."""
     out = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True,
@@ -269,6 +290,7 @@ def main():
     try:
         with tempfile.TemporaryDirectory() as scratch:
             check_outlines(driver, atlas_dir)
+            check_without_script(driver, atlas_dir)
             check_print(driver, atlas_dir, scratch)
             check_axe(driver, atlas_dir)
         console_errors(driver, "the last page")
