@@ -15,6 +15,8 @@ scratch root with dpkg -x:
   security    systemd-analyze security rates each service; prints the exposure figures
   raw         dictsearch.socket's command line through systemd-socket-activate: 50 callers at
               once and 10 that hang up, every transcript exact, nothing left running
+  atlas       the atlas is installed under /usr/share/doc/veldran/atlas/ and every link and picture
+              of its pages resolves from file:// to a file of it (and to an element it holds)
   telnet      dictsearch-telnet.socket's command line through systemd-socket-activate, Debian's
               telnet client on a pseudo-terminal: the command list once, the search text echoed,
               E leaves, nothing left running
@@ -25,6 +27,7 @@ Exit status 0 when all is well, 1 on a failure, 77 when the package has not been
 
 import argparse
 import gzip
+import html.parser
 import os
 import pty
 import re
@@ -38,6 +41,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 import zlib
 
 DATA_DIR = "/usr/share/veldran"
@@ -531,6 +535,67 @@ def check_telnet(deb, source, scratch):
         if caller is not None:
             caller.ends(0)
         stop_activator(network_test, activator)
+
+
+# --- the atlas -------------------------------------------------------------------------------
+
+ATLAS_DIR = "/usr/share/doc/veldran/atlas"
+ATLAS_PAGES = ["index.html", "air.html", "water.html", "fire.html", "earth.html", "all.html"]
+
+
+class _Links(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.links, self.ids = [], set()
+
+    def handle_starttag(self, tag, attrs):
+        for name, value in attrs:
+            if name == "id":
+                self.ids.add(value)
+            if name in ("href", "src") and value is not None:
+                self.links.append(value)
+
+
+def _read_links(path):
+    reader = _Links()
+    with open(path, encoding="utf-8") as page:
+        reader.feed(page.read())
+    return reader
+
+
+def check_atlas(deb, _, scratch):
+    """The atlas is installed, and every link and picture of its pages leads, as a browser
+    resolves it from file://, to a file of the atlas and to an element the page holds."""
+    atlas = in_root(unpack(deb, scratch), ATLAS_DIR)
+    pages = {}
+    for name in ATLAS_PAGES:
+        path = os.path.join(atlas, name)
+        if not os.path.exists(path):
+            fail(f"{ATLAS_DIR}/{name} is not installed")
+            continue
+        pages[path] = _read_links(path)
+    reached = set()
+    for path, page in pages.items():
+        for link in page.links:
+            url = urllib.parse.urljoin("file://" + path, link)
+            target = urllib.parse.urlparse(url)
+            where = f"{os.path.basename(path)}: {link}"
+            if target.scheme != "file":
+                fail(f"{where} leaves the atlas")
+                continue
+            file = urllib.parse.unquote(target.path)
+            if os.path.dirname(file) != atlas or not os.path.isfile(file):
+                fail(f"{where} leads to no file of the atlas")
+                continue
+            reached.add(os.path.basename(file))
+            if target.fragment:
+                ids = pages[file].ids if file in pages else set()
+                if target.fragment not in ids:
+                    fail(f"{where}: {os.path.basename(file)} has no element {target.fragment}")
+    for name in ATLAS_PAGES + ["atlas.css", "atlas.js", "air.png", "water.png", "fire.png",
+                               "earth.png"]:
+        if name not in reached:
+            fail(f"no page of the atlas leads to {name}")
 
 
 CHECKS = {name[len("check_"):]: function for name, function in globals().items()
