@@ -18,34 +18,6 @@ namespace {
 using atlasmaker::AtlasName;
 using atlasmaker::DictionaryLines;
 
-TEST(Stretch, TakesTheSourceLineUnderEachTargetLinesCentre) {
-    // Seven lines to ten: line y takes source line floor((y + 0.5) * 7 / 10), as ImageMagick's
-    // point filter does, so lines 1, 3 and 5 are the ones shown twice.
-    std::vector<std::uint32_t> source;
-    for (std::uint32_t line = 0; line < 7; ++line) source.push_back(line);
-    const auto out = atlasmaker::stretch_nearest(source, 1, 7, 1, 10);
-    EXPECT_EQ(out, (std::vector<std::uint32_t>{0, 1, 1, 2, 3, 3, 4, 5, 5, 6}));
-}
-
-TEST(Stretch, TheScreenKeepsEveryLineAndDoublesOneInEightOrSo) {
-    std::vector<std::uint32_t> source(640 * 350);
-    for (int y = 0; y < 350; ++y) source[y * 640 + (y % 640)] = static_cast<std::uint32_t>(y + 1);
-    const auto out = atlasmaker::stretch_nearest(source, 640, 350, 640, 480);
-    std::vector<int> shown(351, 0);
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            if (out[y * 640 + x] != 0) ++shown[out[y * 640 + x]];
-        }
-    }
-    int twice = 0;
-    for (int line = 1; line <= 350; ++line) {
-        ASSERT_GE(shown[line], 1) << "line " << line - 1;
-        ASSERT_LE(shown[line], 2) << "line " << line - 1;
-        twice += shown[line] == 2;
-    }
-    EXPECT_EQ(twice, 130);
-}
-
 TEST(DictionaryLines, FindsALineByItsWordWhateverItsGloss) {
     const DictionaryLines lines(
         "HEADING WITHOUT A TAB\n"

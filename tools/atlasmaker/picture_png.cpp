@@ -2,28 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "picture/show_picture.h"
-#include "platform/ega_frame.h"
 #include "platform/host/png_file.h"
 #include "platform/pc.h"
 
 namespace atlasmaker {
-
-std::vector<std::uint32_t> stretch_nearest(const std::vector<std::uint32_t>& pixels, int width,
-                                           int height, int to_width, int to_height) {
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(to_width) * to_height);
-    for (int y = 0; y < to_height; ++y) {
-        // The source line under the centre of target line y: floor((y + 0.5) * height / to_height).
-        const int from_y = static_cast<int>((2L * y + 1) * height / (2L * to_height));
-        for (int x = 0; x < to_width; ++x) {
-            const int from_x = static_cast<int>((2L * x + 1) * width / (2L * to_width));
-            out[static_cast<std::size_t>(y) * to_width + x] =
-                pixels[static_cast<std::size_t>(from_y) * width + from_x];
-        }
-    }
-    return out;
-}
 
 bool write_tablet_png(const char* pic_path, const char* png_path) {
     std::FILE* probe = std::fopen(pic_path, "rb");
@@ -42,11 +27,8 @@ bool write_tablet_png(const char* pic_path, const char* png_path) {
     // Setting the mode clears the screen, so nothing of the picture before stays.
     pc.video_bios().set_mode(platform::VideoBios::kModeEga640x350);
     picture::show_picture(buffer.data(), 0);
-    std::vector<std::uint32_t> frame(static_cast<std::size_t>(kFrameWidth) * kFrameHeight);
-    platform::convert_frame(pc.ega(), frame.data());
-    const std::vector<std::uint32_t> shown =
-        stretch_nearest(frame, kFrameWidth, kFrameHeight, kShownWidth, kShownHeight);
-    if (!platform::write_png(png_path, shown.data(), kShownWidth, kShownHeight)) {
+    // Stretched as the window's screenshots and the guide's pictures are.
+    if (!platform::write_stretched_page_png(png_path, pc.ega())) {
         std::fprintf(stderr, "atlasmaker: cannot write %s\n", png_path);
         return false;
     }

@@ -3,20 +3,14 @@
 // written as a PNG file.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "platform/host/page_stretch.h"
 
 namespace atlasmaker {
 
 constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 350;
-constexpr int kShownWidth = 640;
-constexpr int kShownHeight = 480;
-
-// `pixels` (width x height, line 0 first) stretched to `to_width` x `to_height` by taking for
-// each target pixel the source pixel under its centre, as ImageMagick's point filter does.
-std::vector<std::uint32_t> stretch_nearest(const std::vector<std::uint32_t>& pixels, int width,
-                                           int height, int to_width, int to_height);
+constexpr int kFrameHeight = platform::kPageLines;
+constexpr int kShownWidth = platform::kStretchedWidth;
+constexpr int kShownHeight = platform::kStretchedLines;
 
 // Shows `pic_path` on a cleared screen and writes the 4:3 picture to `png_path`. False, with a
 // message on standard error, when the picture cannot be read or the PNG cannot be written.
