@@ -103,6 +103,9 @@ std::size_t StandardPort::read_some(char* buffer, std::size_t capacity) {
             if (waited == Wait::failed) return 0;
             if (waited == Wait::timed_out) {
                 write_all(idle_limit_.farewell.data(), idle_limit_.farewell.size());
+                // A telnet server may drop what is left on the terminal as soon as its program
+                // ends; a moment's wait lets it pass the farewell on.
+                if (isatty(STDOUT_FILENO)) usleep(500000);
                 idle_limit_reached_ = true;
                 return 0;
             }

@@ -496,10 +496,12 @@ def check_raw(deb, source, scratch):
 class TelnetCaller:
     """Debian's telnet client on a pseudo-terminal of its own, as a person would run it."""
 
-    def __init__(self, port):
+    def __init__(self, port, prefix=()):
+        """`prefix` runs the client elsewhere, such as inside a container (nsenter ... --)."""
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
-            os.execvp("telnet", ["telnet", "127.0.0.1", str(port)])
+            command = list(prefix) + ["telnet", "127.0.0.1", str(port)]
+            os.execvp(command[0], command)
         self.seen = b""
 
     def read_until(self, wanted, seconds=10):
