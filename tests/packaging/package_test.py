@@ -130,7 +130,7 @@ def check_manuals(deb, _, scratch):
         if lint.returncode != 0 or lint.stdout or lint.stderr:
             fail(f"mandoc -T lint {name}: {lint.stdout}{lint.stderr}")
         text = shown_page(page)
-        if "@" in re.sub(r"\S+@\S+\.\S+", "", text):
+        if re.search(r"@[A-Z][A-Z_]*@", text):  # configure_file's @NAME@, not unit@.service
             fail(f"{name} holds a placeholder that was not filled in")
         for path in re.findall(r"(/usr/share/(?:veldran|doc/veldran)[\w./-]*\w)", text):
             if not os.path.exists(in_root(root, path)):
