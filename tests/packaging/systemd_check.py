@@ -2,7 +2,8 @@
 """The Debian package under a real systemd, as an administrator meets it: a Debian 12 root made
 with mmdebstrap (the package's dependencies, read from its control file, with systemd, the telnet
 server and client and socat), booted with systemd-nspawn on a private network, the package
-installed there with apt. Then:
+installed there with apt. First, before it boots, the package installs, removes and purges
+cleanly in it with no systemd running, as in a chroot. Then, booted:
 
   install     the units are there, disabled and inactive, and nothing listens
   raw         systemctl enable --now dictsearch.socket: a caller's session is byte for byte what
@@ -13,7 +14,8 @@ installed there with apt. Then:
   own data    a drop-in with VELDRAN_DATA_DIR at an empty directory, for each unit: the caller
               sees the program's message, the instance fails, the journal names the file
   hang-up     a telnet caller who hangs up without E, or leaves with Ctrl+C, fails nothing
-  remove      apt remove stops the sockets and the callers' services: nothing listens or runs
+  remove      apt remove stops the sockets and the callers' services: nothing listens or runs;
+              the package installed again, the sockets enabled before listen again
   purge       apt purge leaves no link and no systemd state of the package
 
 The root is cached under the cache directory, keyed by the list of packages it holds; each run
@@ -526,6 +528,49 @@ def check_remove(box):
         print(f"apt remove stopped {', '.join(running)}; nothing listens or runs")
 
 
+def check_reinstall_after_remove(box, deb_name):
+    """Both sockets were enabled before the removal: the package back, they listen again."""
+    step("install after remove")
+    box.run(f"apt-get install -y -q /var/tmp/{deb_name}", timeout=300)
+    for unit in ["dictsearch.socket", "dictsearch-telnet.socket"]:
+        state = box.run(f"systemctl is-enabled {unit}; systemctl is-active {unit}",
+                        check=False).stdout.split()
+        if state != ["enabled", "active"]:
+            fail(f"{unit} after a removal and a new install: {state}")
+    caller = RawCaller(box)
+    try:
+        if caller.read_exactly(len(START)) != START:
+            fail(f"a caller after the new install sees {caller.seen[:300]!r}")
+        caller.send(b"e")
+        caller.read(5)
+    finally:
+        caller.end()
+    box.run("apt-get remove -y -q veldran", timeout=300)
+    if {RAW_PORT, TELNET_PORT} & listeners(box):
+        fail(f"after the second apt remove something listens: {listeners(box)}")
+    else:
+        print("the package back, both sockets were enabled and listening; removed again")
+
+
+def check_without_systemd(root, deb_name):
+    """In a container where systemd does not run (as in a chroot), the package installs,
+    removes and purges without a failure, and enables nothing."""
+    step("without a running systemd")
+    links = "test -z \"$(find /etc/systemd -name '*dictsearch*')\""
+    state = "test -z \"$(find /etc/systemd /var/lib/systemd -name '*dictsearch*')\""
+    result = subprocess.run(
+        ["systemd-nspawn", "-q", "--register=no", "--keep-unit", "-D", root,
+         "--private-network", "sh", "-c",
+         f"apt-get install -y -q /var/tmp/{deb_name} && {links} && "
+         f"apt-get remove -y -q veldran && apt-get purge -y -q veldran && {state}"],
+        capture_output=True, text=True, timeout=300, stdin=subprocess.DEVNULL)
+    if result.returncode != 0:
+        fail(f"without a running systemd: exit status {result.returncode}: "
+             f"{result.stdout[-1500:]}{result.stderr[-1500:]}")
+    else:
+        print("installed, removed and purged with no systemd running")
+
+
 def check_purge(box):
     step("apt purge")
     box.run("apt-get purge -y -q veldran", timeout=300)
@@ -565,11 +610,13 @@ def main():
         os.makedirs(root)
         subprocess.run(["tar", "-C", root, "-xf", tarball], check=True)
         shutil.copy(deb, os.path.join(root, "var/tmp"))
+        check_without_systemd(root, os.path.basename(deb))
         box = Container(root, os.path.join(scratch, "console.log"))
         checks = [lambda: check_install(box, os.path.basename(deb)),
                   lambda: check_raw(box, os.path.basename(deb)),
                   lambda: check_idle(box), lambda: check_own_data(box),
                   lambda: check_hang_up(box), lambda: check_remove(box),
+                  lambda: check_reinstall_after_remove(box, os.path.basename(deb)),
                   lambda: check_purge(box)]
         for check in checks:
             check()
