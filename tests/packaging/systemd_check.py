@@ -322,7 +322,7 @@ def check_raw(box, deb_name):
 def check_dynamic_user(box):
     """Called while a caller is connected: its service runs as a user of systemd's dynamic
     range, with no entry in /etc/passwd."""
-    instances = [unit for unit in units_now(box, "dictsearch@*.service")]
+    instances = units_now(box, "dictsearch@*.service")
     if len(instances) != 1:
         fail(f"one caller, but the instances are {instances}")
         return
@@ -592,6 +592,9 @@ def main():
     parser.add_argument("--deb", required=True)
     parser.add_argument("--cache", required=True)
     args = parser.parse_args()
+    if os.geteuid() != 0:
+        print("the systemd check makes a root and boots a container: run it as root")
+        return 1
     deb = os.path.abspath(args.deb)
     started = time.monotonic()
     tarball = cached_root(os.path.abspath(args.cache), package_list(deb))
