@@ -9,6 +9,9 @@ namespace dictsearch {
 constexpr std::string_view kCannotOpen = "\ncould not open dictionary file\n";
 constexpr std::string_view kCannotRead = "\nerror reading dictionary\n";
 constexpr std::string_view kReturning = "returning to BBS\n";
+// What a caller who has been silent for the idle limit sees last. The port writes it as it is,
+// so its line ends are already CR LF pairs.
+constexpr std::string_view kIdleFarewell = "\r\nreturning to BBS\r\n";
 
 constexpr std::string_view kBanner =
     "\n\t     ENOCHIAN GEMATRIA DICTIONARY SEARCH UTILITY\n"

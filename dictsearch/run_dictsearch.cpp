@@ -5,18 +5,16 @@
 
 #include "dictsearch/command_loop.h"
 #include "dictsearch/dictionary.h"
-#include "dictsearch/load_dictionary.h"
 
 namespace dictsearch {
 
-int run_dictsearch(platform::Console& console) {
+int run_dictsearch(platform::Console& console, LoadFailureReport report) {
     auto text = std::make_unique<char[]>(kDictionaryBytes + 1);
     auto line = std::make_unique<SearchLine>();
-    if (auto length = load_dictionary(console, kDictionaryFile, text.get())) {
-        command_loop(console, Dictionary{text.get(), *length}, *line);
-    }
+    auto length = load_dictionary(console, kDictionaryFile, text.get(), report);
+    if (length) command_loop(console, Dictionary{text.get(), *length}, *line);
     console.flush();
-    return 0;
+    return length ? 0 : kExitDictionaryUnreadable;
 }
 
 }  // namespace dictsearch

@@ -1,5 +1,5 @@
-// POSIX file descriptors 0 and 1 with termios. The terminal's own mode is kept in static storage
-// so that the signal handler, which may run during a key wait, can give it back before the
+// POSIX file descriptors 0 and 1 with termios and poll. The terminal's own mode is kept in static
+// storage so that the signal handler, which may run during a key wait, can give it back before the
 // signal's default action ends the process.
 #include "platform/console/standard_port.h"
 
@@ -7,7 +7,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <initializer_list>
 
@@ -50,29 +52,31 @@ termios raw_key_mode(const termios& mode) {
     return raw;
 }
 
-bool wait_for(int fd, short events) {
+enum class Wait { ready, timed_out, failed };
+
+// Waits until `fd` is ready for `events` (or has hung up), for at most `timeout_ms` milliseconds,
+// or for ever when it is negative. Signals that interrupt the wait do not lengthen it.
+Wait wait_for(int fd, short events, int timeout_ms) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
     pollfd entry{fd, events, 0};
     for (;;) {
-        int ready = poll(&entry, 1, -1);
-        if (ready > 0) return true;
-        if (ready < 0 && errno != EINTR) return false;
-    }
-}
-
-std::size_t read_some(char* buffer, std::size_t capacity) {
-    for (;;) {
-        ssize_t got = ::read(STDIN_FILENO, buffer, capacity);
-        if (got > 0) return static_cast<std::size_t>(got);
-        if (got == 0) return 0;
-        if (errno == EINTR) continue;
-        if ((errno == EAGAIN || errno == EWOULDBLOCK) && wait_for(STDIN_FILENO, POLLIN)) continue;
-        return 0;  // any other read error ends the input
+        int left = -1;
+        if (timeout_ms >= 0) {
+            auto rest =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            left = static_cast<int>(std::max<std::chrono::milliseconds::rep>(rest.count(), 0));
+        }
+        int ready = poll(&entry, 1, left);
+        if (ready > 0) return Wait::ready;
+        if (ready == 0) return Wait::timed_out;
+        if (errno != EINTR) return Wait::failed;
     }
 }
 
 }  // namespace
 
-StandardPort::StandardPort() {
+StandardPort::StandardPort(IdleLimit idle_limit) : idle_limit_(idle_limit) {
     std::signal(SIGPIPE, SIG_IGN);
     terminal_ = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &own_mode) == 0;
     if (terminal_) install_ending_handlers();
@@ -90,7 +94,38 @@ std::size_t StandardPort::read(InputMode mode, char* buffer, std::size_t capacit
     return got;
 }
 
+std::size_t StandardPort::read_some(char* buffer, std::size_t capacity) {
+    int limit = idle_limit_.milliseconds > 0 ? idle_limit_.milliseconds : -1;
+    for (;;) {
+        if (idle_limit_reached_) return 0;
+        if (limit > 0) {
+            Wait waited = wait_for(STDIN_FILENO, POLLIN, limit);
+            if (waited == Wait::failed) return 0;
+            if (waited == Wait::timed_out) {
+                write_all(idle_limit_.farewell.data(), idle_limit_.farewell.size());
+                // A telnet server may drop what is left on the terminal as soon as its program
+                // ends; a moment's wait lets it pass the farewell on.
+                if (isatty(STDOUT_FILENO)) usleep(500000);
+                idle_limit_reached_ = true;
+                return 0;
+            }
+        }
+        ssize_t got = ::read(STDIN_FILENO, buffer, capacity);
+        if (got > 0) return static_cast<std::size_t>(got);
+        if (got == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (limit > 0 || wait_for(STDIN_FILENO, POLLIN, -1) == Wait::ready) continue;
+        }
+        return 0;  // any other read error ends the input
+    }
+}
+
 bool StandardPort::write(const char* bytes, std::size_t count) {
+    return !idle_limit_reached_ && write_all(bytes, count);
+}
+
+bool StandardPort::write_all(const char* bytes, std::size_t count) {
     while (count > 0) {
         ssize_t put = ::write(STDOUT_FILENO, bytes, count);
         if (put > 0) {
@@ -100,7 +135,7 @@ bool StandardPort::write(const char* bytes, std::size_t count) {
         }
         if (put < 0 && errno == EINTR) continue;
         if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
-            wait_for(STDOUT_FILENO, POLLOUT)) {
+            wait_for(STDOUT_FILENO, POLLOUT, -1) == Wait::ready) {
             continue;
         }
         return false;  // EPIPE, a hung-up terminal or any other failure: nobody is listening

@@ -2,15 +2,26 @@
 // is put in raw no-echo mode only while a single key is awaited and given back its own mode for
 // lines and at exit, also when SIGINT, SIGTERM or SIGHUP ends the program; a pipe or socket is
 // read as bytes come. SIGPIPE is ignored, so a closed output shows as a failed write.
+//
+// An idle limit ends a session whose caller has gone quiet: when a read has waited that long for
+// a byte, the port writes its farewell, and from then on reads report the end of input and writes
+// fail, so the program winds down as after a hang-up, printing nothing more.
 #pragma once
+
+#include <string_view>
 
 #include "platform/console/console_port.h"
 
 namespace platform {
 
+struct IdleLimit {
+    int milliseconds = 0;       // how long a read waits for a byte; 0 waits for ever
+    std::string_view farewell;  // the bytes written, as they are, when the limit is reached
+};
+
 class StandardPort final : public ConsolePort {
 public:
-    StandardPort();
+    explicit StandardPort(IdleLimit idle_limit = {});
     ~StandardPort() override;
 
     StandardPort(const StandardPort&) = delete;
@@ -19,8 +30,16 @@ public:
     std::size_t read(InputMode mode, char* buffer, std::size_t capacity) override;
     bool write(const char* bytes, std::size_t count) override;
 
+    // True once a read has waited for the idle limit and the farewell has been written.
+    bool idle_limit_reached() const { return idle_limit_reached_; }
+
 private:
+    std::size_t read_some(char* buffer, std::size_t capacity);
+    bool write_all(const char* bytes, std::size_t count);
+
+    IdleLimit idle_limit_;
     bool terminal_ = false;
+    bool idle_limit_reached_ = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "process_run.h"
 
@@ -109,25 +110,31 @@ TEST(DictsearchTranscript, PrintsExactlyWhatTheCallerShouldSee) {
     }
 }
 
+// The caller sees only the two messages of the program's own; the status (66, the usual one for
+// input that cannot be read) tells whoever started it, and the reason goes to the system log.
 TEST(DictsearchTranscript, ReportsADictionaryItCannotReadAndReturnsToTheBbs) {
+    enum class File { missing, present, directory };
     struct LoadCase {
         const char* name;
-        bool file_present;
+        File file_kind;
         std::string file;
         std::string output;
     } cases[] = {
-        {"missing file", false, "", "\ncould not open dictionary file\nreturning to BBS\n"},
-        {"empty file", true, "", "\nerror reading dictionary\nreturning to BBS\n"},
-        {"text ended by Ctrl-Z at once", true,
+        {"missing file", File::missing, "", "\ncould not open dictionary file\nreturning to BBS\n"},
+        {"empty file", File::present, "", "\nerror reading dictionary\nreturning to BBS\n"},
+        {"text ended by Ctrl-Z at once", File::present,
          "\x1a"
          "BITOM\t.194\r\n",
+         "\nerror reading dictionary\nreturning to BBS\n"},
+        {"a directory in its place: opened, but no read succeeds", File::directory, "",
          "\nerror reading dictionary\nreturning to BBS\n"},
     };
     for (const LoadCase& c : cases) {
         dictsearch_test::TempDir dir;
-        if (c.file_present) dir.write("eno_sa.dic", c.file);
+        if (c.file_kind == File::present) dir.write("eno_sa.dic", c.file);
+        if (c.file_kind == File::directory) dir.make_directory("eno_sa.dic");
         dictsearch_test::Run run = dictsearch_test::run_dictsearch(dir.path(), "wbitom\n E");
-        EXPECT_EQ(run.exit_status, 0) << c.name;
+        EXPECT_EQ(run.exit_status, 66) << c.name;
         EXPECT_EQ(run.output, crlf(c.output)) << c.name;
     }
 }
@@ -157,3 +164,63 @@ TEST(DictsearchTranscript, EndsQuietlyWhenTheCallerHangsUp) {
 }
 
 }  // namespace
+
+// DICTSEARCH_IDLE_SECONDS: a caller who sends nothing for that long is ended with the farewell
+// the load failures end with, and status 0; one who keeps typing is not. Input stays open in
+// every case, so only the limit can end the quiet ones.
+TEST(DictsearchTranscript, EndsASessionWhoseCallerStaysSilentForTheIdleLimit) {
+    using dictsearch_test::Typed;
+    const std::string farewell = "\nreturning to BBS\n";
+    struct IdleCase {
+        const char* name;
+        std::string setting;
+        std::vector<Typed> typed;
+        std::string output;  // LF line ends
+        bool ended_by_limit;
+    } cases[] = {
+        {"silent at the first command prompt",
+         "DICTSEARCH_IDLE_SECONDS=1",
+         {},
+         kStart + farewell,
+         true},
+        {"silent in the middle of a search line: the half line is not searched",
+         "DICTSEARCH_IDLE_SECONDS=1",
+         {{0, "wbit"}},
+         kStart + kByString + farewell,
+         true},
+        {"silent at the key wait after a search",
+         "DICTSEARCH_IDLE_SECONDS=1",
+         {{0, "wbitom\n"}},
+         kStart + kByString + kBitomFound + kPressAnyKey + farewell,
+         true},
+        {"a key every 0.4 s for 2.4 s, each wait shorter than the limit",
+         "DICTSEARCH_IDLE_SECONDS=1",
+         {{0, "x"}, {400, "x"}, {400, "x"}, {400, "x"}, {400, "x"}, {400, "x"}, {400, "e"}},
+         kStart + kList + kList + kList + kList + kList + kList,
+         false},
+        {"0 waits for ever", "DICTSEARCH_IDLE_SECONDS=0", {{1500, "e"}}, kStart, false},
+        {"an empty setting waits for ever",
+         "DICTSEARCH_IDLE_SECONDS=",
+         {{1500, "e"}},
+         kStart,
+         false},
+        {"a setting that is not a number of seconds is ignored",
+         "DICTSEARCH_IDLE_SECONDS=1s",
+         {{1500, "e"}},
+         kStart,
+         false},
+    };
+    dictsearch_test::TempDir dir;
+    dir.write("eno_sa.dic", kDictionary);
+    for (const IdleCase& c : cases) {
+        // Held open for 4 s after the last key: longer than any limit here.
+        dictsearch_test::Run run =
+            dictsearch_test::run_dictsearch_paced(dir.path(), c.typed, 4000, {c.setting});
+        EXPECT_FALSE(run.timed_out) << c.name;
+        EXPECT_EQ(run.exit_status, 0) << c.name;
+        EXPECT_EQ(run.output, crlf(c.output)) << c.name;
+        if (c.ended_by_limit) {
+            EXPECT_TRUE(run.input_open_at_end) << c.name;
+        }
+    }
+}

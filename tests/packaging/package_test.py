@@ -11,6 +11,8 @@ scratch root with dpkg -x:
   journey     the headless driver's main-screen and dictionary journeys, run from that root,
               from another current directory
   transcript  a dictsearch session of 20 searches, run from that root, from elsewhere
+  launcher    VELDRAN_DATA_DIR at a copy of the data with a changed dictionary line: dictsearch
+              and veldran-headless find that line; at nothing, each launcher says so, status 1
   verify      systemd-analyze verify is silent on the four units
   security    systemd-analyze security rates each service; prints the exposure figures
   raw         dictsearch.socket's command line through systemd-socket-activate: 50 callers at
@@ -31,6 +33,7 @@ import html.parser
 import os
 import pty
 import re
+import shlex
 import select
 import shutil
 import signal
@@ -131,7 +134,7 @@ def check_manuals(deb, _, scratch):
         if lint.returncode != 0 or lint.stdout or lint.stderr:
             fail(f"mandoc -T lint {name}: {lint.stdout}{lint.stderr}")
         text = shown_page(page)
-        if "@" in re.sub(r"\S+@\S+\.\S+", "", text):
+        if re.search(r"@[A-Z][A-Z_]*@", text):  # configure_file's @NAME@, not unit@.service
             fail(f"{name} holds a placeholder that was not filled in")
         for path in re.findall(r"(/usr/share/(?:veldran|doc/veldran)[\w./-]*\w)", text):
             if not os.path.exists(in_root(root, path)):
@@ -295,6 +298,57 @@ def check_transcript(deb, source, scratch):
                  f"{result.stdout[:200]!r} {result.stderr!r}")
 
 
+def check_launcher(deb, _, scratch):
+    """VELDRAN_DATA_DIR: a directory of one's own is used by every program, one that is not there
+    stops each launcher with a message and status 1, and unset or empty it changes nothing."""
+    root = unpack(deb, scratch)
+    own = os.path.join(scratch, "own")
+    shutil.copytree(in_root(root, DATA_DIR), own)
+    entry, changed = b"ZACAR\tMOVE\t.421\r\n", b"ZACAR\tSTIR ON\t.421\r\n"
+    for name in ["eno_sa.dic", "enocdic.txt"]:
+        path = os.path.join(own, name)
+        data = open(path, "rb").read()
+        if data.count(entry) != 1:
+            fail(f"{name} of the package has no line {entry!r} to change")
+        open(path, "wb").write(data.replace(entry, changed))
+    elsewhere = os.path.join(scratch, "elsewhere")
+    os.makedirs(elsewhere)
+    script = os.path.join(elsewhere, "search.script")
+    open(script, "w").write("key Enter\nkey alt+e\nkey d\nkey w\ntype zacar\nkey Enter\n"
+                            "screen found\n")
+
+    for data_dir, gloss in [(own, "STIR ON"), ("", "MOVE"), (None, "MOVE")]:
+        environment = dict(os.environ)
+        environment.pop("VELDRAN_DATA_DIR", None)
+        if data_dir is not None:
+            environment["VELDRAN_DATA_DIR"] = data_dir
+        said = f"VELDRAN_DATA_DIR={data_dir!r}" if data_dir is not None else "unset"
+        result = subprocess.run([in_root(root, "/usr/bin/dictsearch")], input=b"n421\ne",
+                                capture_output=True, cwd=elsewhere, env=environment, timeout=30)
+        if f"ZACAR\t{gloss}\t421\r\n".encode() not in result.stdout or result.returncode != 0:
+            fail(f"dictsearch with {said}: exit status {result.returncode}, no ZACAR {gloss}: "
+                 f"{result.stdout[-300:]!r}")
+        screen = os.path.join(elsewhere, "found.txt")
+        if os.path.exists(screen):
+            os.remove(screen)
+        result = run([in_root(root, "/usr/bin/veldran-headless"), "search.script"],
+                     cwd=elsewhere, env=environment, timeout=60)
+        shown = open(screen).read().split("\n--\n")[0] if os.path.exists(screen) else ""
+        if result.returncode != 124 or not re.search(rf"ZACAR +{gloss} +421", shown):
+            fail(f"veldran-headless with {said}: exit status {result.returncode}, no ZACAR "
+                 f"{gloss} on the screen: {shown!r} {result.stderr}")
+
+    nothing = os.path.join(scratch, "nothing")
+    for program in ["dictsearch", "veldran-headless", "veldran"]:
+        environment = dict(os.environ, VELDRAN_DATA_DIR=nothing)
+        result = run([in_root(root, "/usr/bin/" + program)], cwd=elsewhere, env=environment,
+                     stdin=subprocess.DEVNULL, timeout=30)
+        message = f"{program}: VELDRAN_DATA_DIR={nothing} is not a directory\n"
+        if result.returncode != 1 or result.stderr != message or result.stdout:
+            fail(f"{program} with VELDRAN_DATA_DIR at nothing: exit status {result.returncode}, "
+                 f"{result.stdout!r} {result.stderr!r}, expected {message!r} and status 1")
+
+
 # --- the systemd units ------------------------------------------------------------------------
 
 
@@ -354,17 +408,31 @@ def unit_settings(path):
     return settings
 
 
+def unit_environment(settings):
+    """The variables a service's Environment= line sets."""
+    return dict(word.split("=", 1) for word in shlex.split(settings.get("Environment", "")))
+
+
 def activated_command(root, socket_unit, service_unit):
-    """The service's command line and working directory, with the package's paths in `root`,
-    checked to be what systemd-socket-activate --accept --inetd stands in for."""
+    """The service's command line, working directory and environment, with the package's paths
+    in `root` (also inside a quoted argument, such as the telnet server's program line) and the
+    unit's own ${VARIABLE}s filled in, checked to be what systemd-socket-activate --accept
+    --inetd stands in for."""
     sock = unit_settings(in_root(root, f"{UNIT_DIR}/{socket_unit}"))
     service = unit_settings(in_root(root, f"{UNIT_DIR}/{service_unit}"))
     if sock.get("Accept") != "yes" or service.get("StandardInput") != "socket":
         raise RuntimeError(f"{socket_unit} does not hand each connection to a service of its "
                            f"own on standard input and output")
-    command = [in_root(root, word) if os.path.exists(in_root(root, word)) else word
-               for word in service["ExecStart"].split()]
-    return command, in_root(root, service["WorkingDirectory"])
+    environment = unit_environment(service)
+
+    def placed(word):
+        word = re.sub(r"\$\{(\w+)\}", lambda m: environment.get(m.group(1), ""), word)
+        return " ".join(in_root(root, part) if part.startswith("/") and
+                        os.path.exists(in_root(root, part)) else part for part in word.split(" "))
+
+    command = [placed(word) for word in shlex.split(service["ExecStart"])]
+    cwd = in_root(root, service["WorkingDirectory"]) if "WorkingDirectory" in service else root
+    return command, cwd, environment
 
 
 def free_port():
@@ -373,12 +441,13 @@ def free_port():
         return probe.getsockname()[1]
 
 
-def start_activator(network_test, command, cwd):
+def start_activator(network_test, command, cwd, environment):
     for _ in range(5):
         port = free_port()
         activator = subprocess.Popen(
             ["systemd-socket-activate", "--accept", "--inetd", "-l", f"127.0.0.1:{port}", "--"]
-            + command, cwd=cwd, start_new_session=True, stdin=subprocess.DEVNULL,
+            + command, cwd=cwd, env=dict(os.environ, **environment), start_new_session=True,
+            stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
             if network_test.listening(port):
@@ -413,11 +482,12 @@ def stop_activator(network_test, activator):
 def check_raw(deb, source, scratch):
     root = unpack(deb, scratch)
     network_test, _ = dictsearch_session(source, root, 0)
-    command, cwd = activated_command(root, "dictsearch.socket", "dictsearch@.service")
+    command, cwd, environment = activated_command(root, "dictsearch.socket",
+                                                  "dictsearch@.service")
     sessions = [dictsearch_session(source, root, caller)[1]
                 for caller in range(network_test.CALLERS)]
     started = time.monotonic()
-    activator, port = start_activator(network_test, command, cwd)
+    activator, port = start_activator(network_test, command, cwd, environment)
     errors = []
     try:
         callers = [threading.Thread(target=network_test.run_caller,
@@ -441,10 +511,12 @@ def check_raw(deb, source, scratch):
 class TelnetCaller:
     """Debian's telnet client on a pseudo-terminal of its own, as a person would run it."""
 
-    def __init__(self, port):
+    def __init__(self, port, prefix=()):
+        """`prefix` runs the client elsewhere, such as inside a container (nsenter ... --)."""
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
-            os.execvp("telnet", ["telnet", "127.0.0.1", str(port)])
+            command = list(prefix) + ["telnet", "127.0.0.1", str(port)]
+            os.execvp(command[0], command)
         self.seen = b""
 
     def read_until(self, wanted, seconds=10):
@@ -493,9 +565,9 @@ def check_telnet(deb, source, scratch):
     root = unpack(deb, scratch)
     network_test, _ = dictsearch_session(source, root, 0)
     text = network_test.read_as_text(in_root(root, DATA_DIR + "/eno_sa.dic"))
-    command, cwd = activated_command(root, "dictsearch-telnet.socket",
-                                     "dictsearch-telnet@.service")
-    activator, port = start_activator(network_test, command, cwd)
+    command, cwd, environment = activated_command(root, "dictsearch-telnet.socket",
+                                                  "dictsearch-telnet@.service")
+    activator, port = start_activator(network_test, command, cwd, environment)
     caller = None
     try:
         caller = TelnetCaller(port)

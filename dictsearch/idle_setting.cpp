@@ -1,0 +1,18 @@
+// Digits only: a sign, blanks or a unit in the setting are refused rather than guessed at.
+#include "dictsearch/idle_setting.h"
+
+namespace dictsearch {
+
+std::optional<int> parse_idle_seconds(const char* value) {
+    if (value == nullptr) return 0;
+    int seconds = 0;
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (*p < '0' || *p > '9') return std::nullopt;
+        int digit = *p - '0';
+        if (seconds > (kMaxIdleSeconds - digit) / 10) return std::nullopt;
+        seconds = seconds * 10 + digit;
+    }
+    return seconds;
+}
+
+}  // namespace dictsearch
