@@ -10,6 +10,7 @@
 
 #include "dictsearch/command_loop.h"
 #include "dictsearch/dictionary.h"
+#include "dictsearch/search_line.h"
 #include "platform/console/memory_port.h"
 #include "platform/console/text_console.h"
 
