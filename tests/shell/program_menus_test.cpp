@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/program_actions.h"
-#include "tests/ui/toolkit_fixture.h"
+#include "tests/support/toolkit_fixture.h"
 #include "ui/dialog.h"
 #include "ui/menu_bar.h"
 #include "ui/text_cursor.h"
@@ -38,7 +38,7 @@ void open_dictionary() { g_ran.push_back("dictionary"); }
 
 namespace {
 
-using namespace toolkit_test;
+using namespace test_support;
 using shell::kMainMenu;
 
 class ProgramMenusTest : public ToolkitTest {
