@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dictsearch/messages.h"
+#include "dictsearch/next_step.h"
 #include "dictsearch/number_search.h"
 #include "dictsearch/string_search.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dictsearch/dictionary.h"
+#include "dictsearch/search_line.h"
 #include "platform/console/console.h"
 
 namespace dictsearch {

@@ -11,7 +11,7 @@
 #include "dictsearch/idle_setting.h"
 #include "dictsearch/messages.h"
 #include "dictsearch/run_dictsearch.h"
-#include "platform/console/standard_port.h"
+#include "platform/console/standard_channel.h"
 #include "platform/console/text_console.h"
 
 namespace {
@@ -39,7 +39,7 @@ platform::IdleLimit idle_limit_from_environment() {
 
 int main() {
     openlog("dictsearch", LOG_PID, LOG_DAEMON);
-    platform::StandardPort port(idle_limit_from_environment());
-    platform::TextConsole console(port);
+    platform::StandardChannel channel(idle_limit_from_environment());
+    platform::TextConsole console(channel);
     return dictsearch::run_dictsearch(console, log_load_failure);
 }

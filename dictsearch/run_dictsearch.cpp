@@ -5,6 +5,7 @@
 
 #include "dictsearch/command_loop.h"
 #include "dictsearch/dictionary.h"
+#include "dictsearch/search_line.h"
 
 namespace dictsearch {
 

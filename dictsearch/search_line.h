@@ -1,12 +1,19 @@
-// read_search_line: the search text or number typed after a W or N command.
+// The search line: the buffer a search text or number is typed into after a W or N command, and
+// read_search_line, which fills it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
-#include "dictsearch/dictionary.h"
 #include "platform/console/console.h"
 
 namespace dictsearch {
+
+constexpr std::size_t kSearchLineChars = 255;  // characters of a typed search text
+
+// A typed search text or number: at most kSearchLineChars characters and a NUL.
+using SearchLine = std::array<char, kSearchLineChars + 1>;
 
 // Reads one line of at most kSearchLineChars characters into `line`, letters a to z stored as A
 // to Z and every other byte unchanged, and NUL-terminates it. Returns the text up to its first

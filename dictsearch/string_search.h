@@ -2,6 +2,8 @@
 #pragma once
 
 #include "dictsearch/dictionary.h"
+#include "dictsearch/next_step.h"
+#include "dictsearch/search_line.h"
 #include "platform/console/console.h"
 
 namespace dictsearch {

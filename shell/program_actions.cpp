@@ -6,10 +6,12 @@
 
 namespace shell {
 
-void dictionary_window() { dictionary::dictionary_window(); }
+void open_dictionary() { dictionary::dictionary_window(); }
 
-void open_tablet(int key, const ui::MenuDef& main_menu) { tablet::open_tablet(key, main_menu); }
+void open_tablet_screen(int key, const ui::MenuDef& main_menu) {
+    tablet::open_tablet(key, main_menu);
+}
 
-void analyze_word() { gematria::analyze_word(); }
+void open_word_analysis() { gematria::analyze_word(); }
 
 }  // namespace shell

@@ -11,16 +11,16 @@ namespace shell {
 namespace {
 
 constexpr ui::MenuItem kEnochianItems[] = {
-    {"Analyze word", 0, analyze_word, show_analyze_word_help},
+    {"Analyze word", 0, open_word_analysis, show_analyze_word_help},
     {"Select tablet", 0, select_tablet, show_select_tablet_help},
-    {"Dictionary", 0, dictionary_window, show_dictionary_help},
+    {"Dictionary", 0, open_dictionary, show_dictionary_help},
     {"Exit program", 0, exit_program, nullptr},
 };
 
-void open_air() { open_tablet(1, kMainMenu); }
-void open_water() { open_tablet(2, kMainMenu); }
-void open_fire() { open_tablet(3, kMainMenu); }
-void open_earth() { open_tablet(4, kMainMenu); }
+void open_air() { open_tablet_screen(1, kMainMenu); }
+void open_water() { open_tablet_screen(2, kMainMenu); }
+void open_fire() { open_tablet_screen(3, kMainMenu); }
+void open_earth() { open_tablet_screen(4, kMainMenu); }
 
 constexpr ui::MenuItem kTabletButtons[] = {
     {"AIR", 0, open_air, nullptr},

@@ -42,10 +42,12 @@ const NameField kSquareNameFields[] = {
     {21, 48, &buffers::spirit_name},       {16, 47, &buffers::kerub_name},
 };
 
-void write_marker_char(int row, int col, bool marked, ui::TextAttr marked_attr) {
+// A marker cell: "*" in `marked_attr`, or a blank in the panel's colour.
+void write_marker_char(int row, int col, ui::TextAttr marked_attr, bool marked) {
     ui::put_char(row, col, marked ? marked_attr : kPanelText, marked ? '*' : ' ');
 }
 
+// A marker as text: "*" or a blank, either in `attr`.
 void write_marker_text(int row, int col, ui::TextAttr attr, bool marked) {
     ui::put_text(row, col, attr, marked ? "*" : " ");
 }
@@ -86,8 +88,8 @@ void refresh_panel() {
 }
 
 void write_square_markers(const SquareNamesAlternatives& alternatives) {
-    write_marker_char(21, 53, alternatives.spirit, 12);
-    write_marker_char(16, 52, alternatives.kerub, 10);
+    write_marker_char(21, 53, 12, alternatives.spirit);
+    write_marker_char(16, 52, 10, alternatives.kerub);
     write_marker_text(18, 60, 14, alternatives.intelligence);
     write_marker_text(19, 60, 13, alternatives.control_force);
 }

@@ -16,20 +16,23 @@ namespace {
 using buffers::AlternativesState;
 
 // What a change of sub-quadrant writes over the square names, so that the shorter or empty
-// names of the next click leave nothing of the old ones on the panel.
-constexpr const char* kEightBlanks = "        ";
-constexpr const char* kNineBlanks = "         ";
+// names of the next click leave nothing of the old ones on the panel. The Kerub's field is one
+// cell wider than the others.
+constexpr const char* kBlankSquareName = "        ";
+constexpr const char* kBlankKerubName = "         ";
 
 void blank_square_names() {
     for (char* name : {buffers::spirit_name, buffers::archangel_name, buffers::ruling_angel_name,
                        buffers::intelligence_name, buffers::control_force_name}) {
-        std::strcpy(name, kEightBlanks);
+        std::strcpy(name, kBlankSquareName);
     }
-    std::strcpy(buffers::kerub_name, kNineBlanks);
+    std::strcpy(buffers::kerub_name, kBlankKerubName);
 }
 
-AlternativesState pending_if(bool alternatives) {
-    return alternatives ? AlternativesState::pending : AlternativesState::none;
+// A newly derived name: pending when one of its squares has alternatives (the table does not
+// hold its spellings yet), none otherwise.
+AlternativesState initial_alternatives_state(bool has_alternatives) {
+    return has_alternatives ? AlternativesState::pending : AlternativesState::none;
 }
 
 }  // namespace
@@ -60,10 +63,10 @@ void on_picture_click(int x, int y) {
     refresh_panel();
     write_square_markers(alternatives);
     if (selected) {
-        state.spirit_alternatives = pending_if(alternatives.spirit);
-        state.kerub_alternatives = pending_if(alternatives.kerub);
-        state.intelligence_alternatives = pending_if(alternatives.intelligence);
-        state.control_force_alternatives = pending_if(alternatives.control_force);
+        state.spirit_alternatives = initial_alternatives_state(alternatives.spirit);
+        state.kerub_alternatives = initial_alternatives_state(alternatives.kerub);
+        state.intelligence_alternatives = initial_alternatives_state(alternatives.intelligence);
+        state.control_force_alternatives = initial_alternatives_state(alternatives.control_force);
     }
 }
 

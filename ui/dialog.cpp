@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/click.h"
 #include "ui/colour_scheme.h"
 #include "ui/frame.h"
 #include "ui/keyboard.h"
 #include "ui/text_cells.h"
+#include "ui/user_input.h"
 #include "ui/window.h"
 
 namespace ui {

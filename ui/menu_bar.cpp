@@ -3,12 +3,12 @@
 #include <cassert>
 #include <cstring>
 
-#include "ui/click.h"
 #include "ui/colour_scheme.h"
 #include "ui/drop_down.h"
 #include "ui/keyboard.h"
 #include "ui/text_cells.h"
 #include "ui/text_cursor.h"
+#include "ui/user_input.h"
 
 namespace ui {
 

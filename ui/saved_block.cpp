@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "platform/pc.h"
-#include "ui/cell_memory.h"
+#include "ui/cell_address.h"
 #include "ui/draw_guard.h"
+#include "ui/write_state.h"
 
 namespace ui {
 

@@ -1,8 +1,9 @@
 #include "ui/text_cursor.h"
 
 #include "platform/pc.h"
-#include "ui/cell_memory.h"
+#include "ui/cell_address.h"
 #include "ui/mouse.h"
+#include "ui/write_state.h"
 
 namespace ui {
 

@@ -10,7 +10,8 @@
 
 #include "dictsearch/command_loop.h"
 #include "dictsearch/dictionary.h"
-#include "platform/console/memory_port.h"
+#include "dictsearch/search_line.h"
+#include "platform/console/memory_channel.h"
 #include "platform/console/text_console.h"
 
 namespace {
@@ -38,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dictsearch::Dictionary dictionary{text.get(), static_cast<std::uint16_t>(kDictionary.size())};
     auto line = std::make_unique<dictsearch::SearchLine>();
 
-    platform::MemoryPort port(input, chunk);
+    platform::MemoryChannel channel(input, chunk);
     {
-        platform::TextConsole console(port);
+        platform::TextConsole console(channel);
         dictsearch::command_loop(console, dictionary, *line);
     }
-    const std::string& output = port.output();
+    const std::string& output = channel.output();
     if (output.rfind("\r\n\t     ENOCHIAN GEMATRIA DICTIONARY SEARCH UTILITY\r\n", 0) != 0)
         std::abort();
     for (std::size_t at = output.find('\n'); at != std::string::npos;

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-TextConsole::TextConsole(ConsolePort& port) : port_(port) {}
+TextConsole::TextConsole(ByteChannel& channel) : channel_(channel) {}
 
 TextConsole::~TextConsole() { flush(); }
 
@@ -24,7 +24,7 @@ void TextConsole::write(std::string_view text) {
 
 void TextConsole::flush() {
     if (output_count_ > 0 && !output_closed_) {
-        output_closed_ = !port_.write(output_.data(), output_count_);
+        output_closed_ = !channel_.write(output_.data(), output_count_);
     }
     output_count_ = 0;
 }
@@ -36,7 +36,7 @@ std::optional<char> TextConsole::next_byte(InputMode mode) {
             // A key is read byte by byte, so that type-ahead a terminal has not echoed yet is
             // left to the line read that follows.
             std::size_t capacity = mode == InputMode::key ? 1 : input_.size();
-            input_count_ = port_.read(mode, input_.data(), capacity);
+            input_count_ = channel_.read(mode, input_.data(), capacity);
             input_next_ = 0;
             if (input_count_ == 0) {
                 input_ended_ = true;

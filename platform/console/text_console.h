@@ -1,4 +1,4 @@
-// The console's text rules over a ConsolePort: LF out as CR LF, output flushed before every read,
+// The console's text rules over a ByteChannel: LF out as CR LF, output flushed before every read,
 // lines ended by LF, CR LF or a lone CR, and the end of input reported to the caller.
 #pragma once
 
@@ -7,14 +7,14 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/console/byte_channel.h"
 #include "platform/console/console.h"
-#include "platform/console/console_port.h"
 
 namespace platform {
 
 class TextConsole final : public Console {
 public:
-    explicit TextConsole(ConsolePort& port);
+    explicit TextConsole(ByteChannel& channel);
     ~TextConsole() override;
 
     TextConsole(const TextConsole&) = delete;
@@ -31,7 +31,7 @@ private:
     // consumed before (a key or a line end) is dropped, so that CR LF counts once.
     std::optional<char> next_byte(InputMode mode);
 
-    ConsolePort& port_;
+    ByteChannel& channel_;
     std::array<char, 4096> output_{};
     std::size_t output_count_ = 0;
     bool output_closed_ = false;

@@ -12,10 +12,10 @@
 
 namespace {
 
-using dictionary_test::inner_row;
+using test_dictionary::inner_row;
 using Screens = std::vector<platform::DecodedScreen>;
 
-class DictionaryWindowTest : public dictionary_test::WindowTest {
+class DictionaryWindowTest : public test_dictionary::WindowTest {
 protected:
     // Queues a look at the screen, taken when the window next asks for input.
     void look(Screens& into) {
@@ -32,7 +32,7 @@ std::string repeated(const std::string& piece, int times) {
 TEST_F(DictionaryWindowTest, ShowsTheTitleAndTheMethodDialogInsideADoubleFrame) {
     Screens dialog;
     look(dialog);
-    host_.key(dictionary_test::kEsc);
+    host_.key(test_dictionary::kEsc);
     const Screens screens = run_window(1);
     ASSERT_EQ(dialog.size(), 1u);
     ASSERT_EQ(screens.size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(DictionaryWindowTest, RunsNoSearchWhenTheDialogIsDismissedOrTheTextIsEmpt
         std::function<void()> keys;
         std::string row10;
     } cases[] = {
-        {"Escape", [this] { host_.key(dictionary_test::kEsc); }, inner_row()},
+        {"Escape", [this] { host_.key(test_dictionary::kEsc); }, inner_row()},
         {"click outside the dialog", [this] { host_.click_cell(8, 5); }, inner_row()},
         {"empty text", [this] { search('w', ""); }, inner_row({{2, "input string for search: "}})},
     };
@@ -92,7 +92,7 @@ TEST_F(DictionaryWindowTest, AsksForTheTextOrNumberOnRowTen) {
         Screens field;
         host_.type(std::string(1, c.method) + "ab");
         look(field);
-        host_.key(dictionary_test::kEnter);
+        host_.key(test_dictionary::kEnter);
         run_window(c.waits);
         ASSERT_EQ(field.size(), 1u);
         const platform::DecodedScreen& screen = field[0];

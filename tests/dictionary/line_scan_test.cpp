@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "scan_test_support.h"
+#include "tests/dictionary/scan_test_support.h"
 
 namespace {
 
 TEST(LineScan, FindsTheBoundsOfTheLineThatHoldsAPosition) {
-    dictionary_test::ExactText text("AB\nCD\n\nEF");  // lines "AB", "CD", "", "EF" (no LF)
+    test_dictionary::ExactText text("AB\nCD\n\nEF");  // lines "AB", "CD", "", "EF" (no LF)
     struct Case {
         std::uint16_t position, start, end;
     } cases[] = {

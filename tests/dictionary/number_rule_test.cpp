@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "scan_test_support.h"
+#include "tests/dictionary/scan_test_support.h"
 
 namespace {
 
@@ -36,14 +36,14 @@ TEST(NumberRule, ReadsBlanksSignAndDigitsModulo65536) {
         {"-99999999999", 6145},
     };
     for (const Case& c : cases) {
-        dictionary_test::ExactText text(c.text);
+        test_dictionary::ExactText text(c.text);
         EXPECT_EQ(dictionary::parse_number(text.data(), text.data() + text.length()), c.value)
             << '"' << c.text << '"';
     }
 }
 
 TEST(NumberRule, StopsAtTheEndItIsGiven) {
-    dictionary_test::ExactText text("1234");
+    test_dictionary::ExactText text("1234");
     EXPECT_EQ(dictionary::parse_number(text.data(), text.data() + 2), 12);
 }
 
@@ -61,7 +61,7 @@ TEST(EntryNumber, ReadsTheNumberAfterTheFullStopFromItsOwnLineOnly) {
         {"A.7.8", 1, 7},
     };
     for (const Case& c : cases) {
-        dictionary_test::ExactText text(c.text);
+        test_dictionary::ExactText text(c.text);
         EXPECT_EQ(dictionary::entry_number(text.data(), text.length(), c.dot), c.value) << c.text;
     }
 }

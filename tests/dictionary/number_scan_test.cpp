@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "scan_test_support.h"
+#include "tests/dictionary/scan_test_support.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 Lines number_matches(const std::string& bytes, std::int16_t target) {
-    dictionary_test::ExactText text(bytes);
-    return dictionary_test::all_lines(text, [&](std::uint16_t& position) {
+    test_dictionary::ExactText text(bytes);
+    return test_dictionary::all_lines(text, [&](std::uint16_t& position) {
         return dictionary::next_number_match(text.data(), text.length(), target, position);
     });
 }
@@ -53,7 +53,7 @@ TEST(NumberScan, FindsNothingWithoutAFullStop) {
 }
 
 TEST(NumberScan, RestsOnTheLfOfTheLineFoundSoTheScanGoesOnPastAFinalLf) {
-    dictionary_test::ExactText text("A\t.1\nB\t.1\n");
+    test_dictionary::ExactText text("A\t.1\nB\t.1\n");
     std::uint16_t position = 0;
     auto first = dictionary::next_number_match(text.data(), text.length(), 1, position);
     ASSERT_TRUE(first);

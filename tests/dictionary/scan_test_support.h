@@ -9,7 +9,7 @@
 
 #include "dictionary/line_scan.h"
 
-namespace dictionary_test {
+namespace test_dictionary {
 
 class ExactText {
 public:
@@ -47,4 +47,4 @@ std::vector<std::string> all_lines(const ExactText& text, Next next) {
     return lines;
 }
 
-}  // namespace dictionary_test
+}  // namespace test_dictionary

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "scan_test_support.h"
+#include "tests/dictionary/scan_test_support.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 Lines string_matches(const std::string& bytes, const std::string& needle) {
-    dictionary_test::ExactText text(bytes);
-    return dictionary_test::all_lines(text, [&](std::uint16_t& position) {
+    test_dictionary::ExactText text(bytes);
+    return test_dictionary::all_lines(text, [&](std::uint16_t& position) {
         return dictionary::next_string_match(text.data(), text.length(), needle, position);
     });
 }

@@ -14,7 +14,7 @@
 #include "tests/support/pc_test.h"
 #include "ui/colour_scheme.h"
 
-namespace dictionary_test {
+namespace test_dictionary {
 
 constexpr std::uint16_t kEnter = 0x1C0D;
 constexpr std::uint16_t kEsc = 0x011B;
@@ -28,7 +28,7 @@ inline std::string inner_row(std::initializer_list<std::pair<int, std::string>> 
     return row;
 }
 
-class WindowTest : public testing_support::PcTest {
+class WindowTest : public test_support::PcTest {
 protected:
     WindowTest() {
         buffers::allocate_shared_buffers();
@@ -71,4 +71,4 @@ protected:
     }
 };
 
-}  // namespace dictionary_test
+}  // namespace test_dictionary

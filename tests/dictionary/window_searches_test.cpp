@@ -7,10 +7,10 @@
 
 namespace {
 
-using dictionary_test::inner_row;
+using test_dictionary::inner_row;
 using Screens = std::vector<platform::DecodedScreen>;
 
-class WindowSearchesTest : public dictionary_test::WindowTest {
+class WindowSearchesTest : public test_dictionary::WindowTest {
 protected:
     // Rows 12 to 16 of a screen, inside the frame.
     static std::vector<std::string> page(const platform::DecodedScreen& screen) {

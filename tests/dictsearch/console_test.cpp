@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console/memory_port.h"
+#include "platform/console/memory_channel.h"
 #include "platform/console/text_console.h"
 
 namespace {
@@ -15,8 +15,8 @@ namespace {
 // Each read is recorded as "k:<key>" or "l:<line>", and "end" once input has ended.
 std::vector<std::string> read_script(const std::string& input, const std::string& script,
                                      std::size_t chunk_bytes) {
-    platform::MemoryPort port(input, chunk_bytes);
-    platform::TextConsole console(port);
+    platform::MemoryChannel channel(input, chunk_bytes);
+    platform::TextConsole console(channel);
     std::vector<std::string> reads;
     for (char step : script) {
         if (step == 'k') {
@@ -59,17 +59,17 @@ TEST(TextConsole, EndsLinesAtLfCrLfOrALoneCrAndCountsCrLfOnce) {
 }
 
 TEST(TextConsole, WritesEveryLfAsCrLfAndNothingElseChanged) {
-    platform::MemoryPort port("");
+    platform::MemoryChannel channel("");
     {
-        platform::TextConsole console(port);
+        platform::TextConsole console(channel);
         console.write("a\nb\r\t%s\n");
         console.write(std::string(5000, 'x'));  // more than the console holds at once
     }
-    EXPECT_EQ(port.output(), "a\r\nb\r\t%s\r\n" + std::string(5000, 'x'));
+    EXPECT_EQ(channel.output(), "a\r\nb\r\t%s\r\n" + std::string(5000, 'x'));
 }
 
-// Records, at every read, how much output had reached the port.
-class RecordingPort final : public platform::ConsolePort {
+// Records, at every read, how much output had reached the channel.
+class RecordingChannel final : public platform::ByteChannel {
 public:
     std::size_t read(platform::InputMode, char* buffer, std::size_t) override {
         seen_at_reads.push_back(output);
@@ -86,25 +86,25 @@ public:
 };
 
 TEST(TextConsole, FlushesOutputBeforeEveryRead) {
-    RecordingPort port;
-    platform::TextConsole console(port);
+    RecordingChannel channel;
+    platform::TextConsole console(channel);
     console.write("command: ");
     console.read_key();
     console.write("input: ");
     char line[4];
     console.read_line(line, 1);
-    EXPECT_EQ(port.seen_at_reads, (std::vector<std::string>{"command: ", "command: input: "}));
+    EXPECT_EQ(channel.seen_at_reads, (std::vector<std::string>{"command: ", "command: input: "}));
 }
 
 TEST(TextConsole, ReportsTheEndOfInputOnceItsOutputIsClosed) {
-    RecordingPort port;
-    port.open = false;
-    platform::TextConsole console(port);
+    RecordingChannel channel;
+    channel.open = false;
+    platform::TextConsole console(channel);
     console.write("banner");
     EXPECT_FALSE(console.read_key());
     console.write("more");
     console.flush();
-    EXPECT_EQ(port.output, "banner");
+    EXPECT_EQ(channel.output, "banner");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // fork and exec with two pipes; input and output are moved in one poll loop, so a program that
 // writes more than a pipe holds before reading all its input cannot block the test.
-#include "process_run.h"
+#include "tests/dictsearch/process_run.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace dictsearch_test {
+namespace test_dictsearch {
 
 namespace {
 
@@ -142,4 +142,4 @@ void TempDir::make_directory(const std::string& name) const {
     std::filesystem::create_directory(path_ + "/" + name);
 }
 
-}  // namespace dictsearch_test
+}  // namespace test_dictsearch

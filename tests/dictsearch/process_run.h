@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace dictsearch_test {
+namespace test_dictsearch {
 
 struct Run {
     std::string output;
@@ -49,4 +49,4 @@ private:
     std::string path_;
 };
 
-}  // namespace dictsearch_test
+}  // namespace test_dictsearch

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "process_run.h"
+#include "tests/dictsearch/process_run.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ private:
 class DictsearchTerminal : public ::testing::Test {
 protected:
     void SetUp() override { dir_.write("eno_sa.dic", "BITOM\tFIRE\t.194\r\n"); }
-    dictsearch_test::TempDir dir_;
+    test_dictsearch::TempDir dir_;
 };
 
 TEST_F(DictsearchTerminal, IsRawAndSilentOnlyWhileAKeyIsAwaited) {

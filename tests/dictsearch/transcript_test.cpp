@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "process_run.h"
+#include "tests/dictsearch/process_run.h"
 
 namespace {
 
@@ -100,10 +100,10 @@ const Case kCases[] = {
 };
 
 TEST(DictsearchTranscript, PrintsExactlyWhatTheCallerShouldSee) {
-    dictsearch_test::TempDir dir;
+    test_dictsearch::TempDir dir;
     dir.write("eno_sa.dic", kDictionary);
     for (const Case& c : kCases) {
-        dictsearch_test::Run run = dictsearch_test::run_dictsearch(dir.path(), c.input);
+        test_dictsearch::Run run = test_dictsearch::run_dictsearch(dir.path(), c.input);
         EXPECT_FALSE(run.timed_out) << c.name;
         EXPECT_EQ(run.exit_status, 0) << c.name;
         EXPECT_EQ(run.output, crlf(c.output)) << c.name;
@@ -130,10 +130,10 @@ TEST(DictsearchTranscript, ReportsADictionaryItCannotReadAndReturnsToTheBbs) {
          "\nerror reading dictionary\nreturning to BBS\n"},
     };
     for (const LoadCase& c : cases) {
-        dictsearch_test::TempDir dir;
+        test_dictsearch::TempDir dir;
         if (c.file_kind == File::present) dir.write("eno_sa.dic", c.file);
         if (c.file_kind == File::directory) dir.make_directory("eno_sa.dic");
-        dictsearch_test::Run run = dictsearch_test::run_dictsearch(dir.path(), "wbitom\n E");
+        test_dictsearch::Run run = test_dictsearch::run_dictsearch(dir.path(), "wbitom\n E");
         EXPECT_EQ(run.exit_status, 66) << c.name;
         EXPECT_EQ(run.output, crlf(c.output)) << c.name;
     }
@@ -145,19 +145,19 @@ TEST(DictsearchTranscript, UsesTheFirst40000BytesOfText) {
     while (filler.size() < 39996) filler += std::string(99, 'Z') + "\n";
     filler.resize(39996);
     filler.back() = '\n';
-    dictsearch_test::TempDir dir;
+    test_dictsearch::TempDir dir;
     dir.write("eno_sa.dic", filler + "AB.12\n");
-    dictsearch_test::Run run = dictsearch_test::run_dictsearch(dir.path(), "n12\nn1\ne");
+    test_dictsearch::Run run = test_dictsearch::run_dictsearch(dir.path(), "n12\nn1\ne");
     EXPECT_EQ(run.output, crlf(kStart + kByNumber + "number not found\n" + kList + kByNumber +
                                "AB1\n" + kList));
 }
 
 TEST(DictsearchTranscript, EndsQuietlyWhenTheCallerHangsUp) {
-    dictsearch_test::TempDir dir;
+    test_dictsearch::TempDir dir;
     dir.write("eno_sa.dic", kDictionary);
     std::string endless;
     for (int i = 0; i < 2000; ++i) endless += "wbitom\n n194\n";
-    dictsearch_test::Run run = dictsearch_test::run_dictsearch(dir.path(), endless, true);
+    test_dictsearch::Run run = test_dictsearch::run_dictsearch(dir.path(), endless, true);
     EXPECT_FALSE(run.timed_out);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.exit_status, 0);
@@ -169,7 +169,7 @@ TEST(DictsearchTranscript, EndsQuietlyWhenTheCallerHangsUp) {
 // the load failures end with, and status 0; one who keeps typing is not. Input stays open in
 // every case, so only the limit can end the quiet ones.
 TEST(DictsearchTranscript, EndsASessionWhoseCallerStaysSilentForTheIdleLimit) {
-    using dictsearch_test::Typed;
+    using test_dictsearch::Typed;
     const std::string farewell = "\nreturning to BBS\n";
     struct IdleCase {
         const char* name;
@@ -210,12 +210,12 @@ TEST(DictsearchTranscript, EndsASessionWhoseCallerStaysSilentForTheIdleLimit) {
          kStart,
          false},
     };
-    dictsearch_test::TempDir dir;
+    test_dictsearch::TempDir dir;
     dir.write("eno_sa.dic", kDictionary);
     for (const IdleCase& c : cases) {
         // Held open for 4 s after the last key: longer than any limit here.
-        dictsearch_test::Run run =
-            dictsearch_test::run_dictsearch_paced(dir.path(), c.typed, 4000, {c.setting});
+        test_dictsearch::Run run =
+            test_dictsearch::run_dictsearch_paced(dir.path(), c.typed, 4000, {c.setting});
         EXPECT_FALSE(run.timed_out) << c.name;
         EXPECT_EQ(run.exit_status, 0) << c.name;
         EXPECT_EQ(run.output, crlf(c.output)) << c.name;

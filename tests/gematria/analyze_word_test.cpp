@@ -8,11 +8,11 @@
 
 #include "buffers/shared_buffers.h"
 #include "gematria/word_value.h"
-#include "tests/ui/toolkit_fixture.h"
+#include "tests/support/toolkit_fixture.h"
 
 namespace {
 
-using namespace toolkit_test;
+using namespace test_support;
 
 class AnalyzeWord : public ToolkitTest {
 protected:

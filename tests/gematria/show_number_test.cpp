@@ -10,7 +10,7 @@ namespace {
 
 constexpr ui::TextAttr kField = 0x040E;
 
-class ShowNumberTest : public testing_support::PcTest {};
+class ShowNumberTest : public test_support::PcTest {};
 
 TEST_F(ShowNumberTest, RightAlignsTheNumberInExactlyTheFieldWidth) {
     struct Case {

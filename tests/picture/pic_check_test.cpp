@@ -35,7 +35,7 @@ TEST(PicCheck, NamesWhatIsWrongWithAFileItCannotShow) {
         {with(2, 0x40), "only 640x350"},
         {with(10, 0x11), "four planes of one bit"},
         {with(15, 48), "16 EGA palette register values"},
-        {picture_tests::PicBytes(0).bytes(), "unpacked"},
+        {test_picture::PicBytes(0).bytes(), "unpacked"},
         {cut(good_file().size() - 1), "truncated in block 16 of 16"},
         {cut(picture::kFirstBlockOffset + 3), "truncated in the header of block 1 of 16"},
         {with(picture::kFirstBlockOffset, 2), "packed length below 5"},

@@ -15,8 +15,8 @@
 namespace {
 
 using picture::PlanarImage;
-using picture_tests::show;
-using picture_tests::write_test_file;
+using test_picture::show;
+using test_picture::write_test_file;
 
 // An image whose pixel (x, y) has colour index colour(x, y); line 0 stays colour 0.
 PlanarImage make_image(const std::function<int(int x, int y)>& colour) {
@@ -48,7 +48,7 @@ struct RoundTripCase {
     int blocks_per_plane;
 };
 
-class PicRoundTrip : public testing_support::PcTest,
+class PicRoundTrip : public test_support::PcTest,
                      public ::testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(PicRoundTrip, LoaderGivesBackLinesOneTo349AndKeepsLineZero) {

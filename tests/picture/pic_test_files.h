@@ -14,7 +14,7 @@
 #include "picture/pic_writer.h"
 #include "picture/show_picture.h"
 
-namespace picture_tests {
+namespace test_picture {
 
 constexpr std::array<std::uint8_t, 16> kTestPalette = {
     0x3F, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17};
@@ -75,4 +75,4 @@ inline void show(const std::string& path, std::uint16_t page = 0) {
     picture::show_picture(buffer.data(), page);
 }
 
-}  // namespace picture_tests
+}  // namespace test_picture

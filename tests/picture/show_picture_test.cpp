@@ -12,14 +12,14 @@
 
 namespace {
 
-using picture_tests::PicBytes;
-using picture_tests::show;
-using picture_tests::write_test_file;
 using platform::EgaAdapter;
+using test_picture::PicBytes;
+using test_picture::show;
+using test_picture::write_test_file;
 
 constexpr std::uint16_t kLine350 = 350 * 80;  // where a plane's first byte goes on page 0
 
-class ShowPicture : public testing_support::PcTest {
+class ShowPicture : public test_support::PcTest {
 protected:
     std::uint8_t at(int plane, int offset) { return ega().plane(plane)[offset]; }
 
@@ -58,7 +58,7 @@ TEST_F(ShowPicture, FileWithoutBlocksSetsPaletteAndBorderAndDrawsNothing) {
 
     show(write_test_file("empty.pic", PicBytes(0).bytes()));
 
-    EXPECT_EQ(palette(), picture_tests::kTestPalette);
+    EXPECT_EQ(palette(), test_picture::kTestPalette);
     EXPECT_EQ(ega().border(), 0);
     EXPECT_EQ(all_planes(), before);
 }
@@ -185,7 +185,7 @@ TEST_F(ShowPicture, FileEndingInsideABlockStopsTheDrawingThere) {
     for (int offset = 0; offset < 65536; ++offset) drawn += at(0, offset) != 0;
     EXPECT_EQ(drawn, kDataBytes);
     EXPECT_EQ(at(0, kLine350), 1);
-    EXPECT_EQ(palette(), picture_tests::kTestPalette);
+    EXPECT_EQ(palette(), test_picture::kTestPalette);
     EXPECT_EQ(ega().map_mask(), 0x0F);
 }
 

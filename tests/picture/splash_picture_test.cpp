@@ -99,9 +99,9 @@ TEST(SplashLayout, EachUnionLineIsNextToItsTabletAndFarFromEveryOther) {
     }
 }
 
-class ShippedSplash : public testing_support::PcTest {
+class ShippedSplash : public test_support::PcTest {
 protected:
-    void SetUp() override { picture_tests::show(std::string(VELDRAN_RUN_DIR) + "/b_cross.pic"); }
+    void SetUp() override { test_picture::show(std::string(VELDRAN_RUN_DIR) + "/b_cross.pic"); }
 
     struct Found {
         int x, y, colour;

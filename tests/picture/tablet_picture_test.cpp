@@ -29,7 +29,7 @@ std::string tablet_text() {
     return std::string(text.data(), length.value_or(0));
 }
 
-class TabletPicture : public testing_support::PcTest,
+class TabletPicture : public test_support::PcTest,
                       public ::testing::WithParamInterface<TabletInfo> {
 protected:
     buffers::TabletGrid letters() {
@@ -101,7 +101,7 @@ TEST_P(TabletPicture, ShippedPictureShowsWhatTheMakerDrawsFromTheTabletFile) {
     const auto drawn = frame_bytes();
     platform::pc().video_bios().set_mode(0x10);
 
-    picture_tests::show(std::string(VELDRAN_RUN_DIR) + "/" + GetParam().picture_file);
+    test_picture::show(std::string(VELDRAN_RUN_DIR) + "/" + GetParam().picture_file);
 
     EXPECT_EQ(frame_bytes(), drawn);
     for (int i = 0; i < 16; ++i) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using testing_support::PcTest;
+using test_support::PcTest;
 
 class CellDecoder : public PcTest {};
 

@@ -32,7 +32,7 @@ TEST(PasteKeyWords, TypesWhatCodePage437ShowsAndDropsTheRest) {
     }
 }
 
-class PasteFeeder : public testing_support::PcTest {};
+class PasteFeeder : public test_support::PcTest {};
 
 TEST_F(PasteFeeder, FeedsALongPasteWholeAsTheProgramTakesItsKeys) {
     const std::string text = "the forty-odd characters of a long paste!\nand a second line";

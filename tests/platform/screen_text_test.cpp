@@ -14,7 +14,7 @@
 
 namespace {
 
-using testing_support::PcTest;
+using test_support::PcTest;
 
 class ScreenText : public PcTest {
 protected:

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScreenshotFile : public testing_support::PcTest {
+class ScreenshotFile : public test_support::PcTest {
 protected:
     ScreenshotFile() {
         char pattern[] = "/tmp/screenshot-test-XXXXXX";

@@ -12,7 +12,7 @@
 
 namespace {
 
-using testing_support::PcTest;
+using test_support::PcTest;
 
 // Runs each case in a directory of its own, as the program runs in its run directory.
 class DataFiles : public PcTest {

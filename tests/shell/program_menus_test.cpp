@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/program_actions.h"
-#include "tests/ui/toolkit_fixture.h"
+#include "tests/support/toolkit_fixture.h"
 #include "ui/dialog.h"
 #include "ui/menu_bar.h"
 #include "ui/text_cursor.h"
@@ -27,18 +27,18 @@ std::vector<std::string> g_ran;
 
 namespace shell {
 
-void open_tablet(int key, const ui::MenuDef&) {
+void open_tablet_screen(int key, const ui::MenuDef&) {
     g_tablets.push_back(
         {key, ui::colour_scheme().normal, platform::DecodedScreen(platform::pc().ega())});
 }
-void analyze_word() { g_ran.push_back("analyze"); }
-void dictionary_window() { g_ran.push_back("dictionary"); }
+void open_word_analysis() { g_ran.push_back("analyze"); }
+void open_dictionary() { g_ran.push_back("dictionary"); }
 
 }  // namespace shell
 
 namespace {
 
-using namespace toolkit_test;
+using namespace test_support;
 using shell::kMainMenu;
 
 class ProgramMenusTest : public ToolkitTest {

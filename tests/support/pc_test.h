@@ -19,7 +19,7 @@
 #include "ui/screen.h"
 #include "ui/text_cursor.h"
 
-namespace testing_support {
+namespace test_support {
 
 class PcTest : public ::testing::Test {
 protected:
@@ -78,4 +78,4 @@ private:
     std::unique_ptr<ui::Mouse> mouse_;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -66,7 +66,7 @@ TEST(Messages, EveryPictureMessageNamesItsFileAndHidesUnderNoPermutations) {
     }
 }
 
-class MessageLine : public tablet_test::TabletTest {};
+class MessageLine : public test_tablet::TabletTest {};
 
 TEST_F(MessageLine, AMessageReplacesTheWholeOfTheOneBefore) {
     tablet::write_message("spirit.txt: no WATER tablet");

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // Runs in a directory of its own holding air.pic from the run directory, the tests' working
 // directory, and a water.pic of the case's choosing.
-class MissingPicture : public tablet_test::TabletTest {
+class MissingPicture : public test_tablet::TabletTest {
 protected:
     MissingPicture() : run_dir_(fs::current_path()) {
         char dir[] = "/tmp/missing_pictureXXXXXX";
@@ -25,7 +25,7 @@ protected:
         dir_ = dir;
         fs::copy_file(run_dir_ / "air.pic", dir_ / "air.pic");
         fs::current_path(dir_);
-        use_tablet_text(tablet_test::shipped_tablet_text());
+        use_tablet_text(test_tablet::shipped_tablet_text());
     }
     ~MissingPicture() override {
         fs::current_path(run_dir_);
@@ -49,7 +49,7 @@ protected:
         for (int row = 2; row <= 25; ++row) {
             SCOPED_TRACE("row " + std::to_string(row));
             EXPECT_EQ(screen.text(row, 1, 26), std::string(26, ' '));
-            EXPECT_EQ(toolkit_test::attributes(screen, row, 1, 26), std::string(52, '0'));
+            EXPECT_EQ(test_support::attributes(screen, row, 1, 26), std::string(52, '0'));
         }
         for (int y = 14; y < 350; ++y) {
             for (int x = 0; x < 38 * 8; ++x) {
@@ -97,7 +97,7 @@ TEST_F(MissingPicture, ASeniorsAnswerCoversTheMessageWhole) {
 
 TEST_F(MissingPicture, ARefusedSectionSpeaksLastOnAClearedScreen) {
     open(1);
-    std::string text = tablet_test::shipped_tablet_text();
+    std::string text = test_tablet::shipped_tablet_text();
     text.insert(text.find('\x02') + 2, "x ");
     use_tablet_text(text);
     open(2);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using tablet_test::shipped_tablet_text;
+using test_tablet::shipped_tablet_text;
 
 // Row 6 to 22 of the panel.
 const char* const kLabels[] = {
@@ -56,7 +56,7 @@ const Refusal kRefusals[] = {
 
 void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.what; }
 
-class RefusedTablet : public tablet_test::TabletTest,
+class RefusedTablet : public test_tablet::TabletTest,
                       public ::testing::WithParamInterface<Refusal> {
 protected:
     RefusedTablet() { use_tablet_text(shipped_tablet_text()); }
@@ -86,8 +86,8 @@ TEST_P(RefusedTablet, LeavesThePictureTheLabelsAndTheMessageOnly) {
         if (row == 24) continue;  // the message line, below
         SCOPED_TRACE("row " + std::to_string(row));
         EXPECT_EQ(screen.text(row, 1, 38), loaded.text(row, 1, 38));
-        EXPECT_EQ(toolkit_test::attributes(screen, row, 1, 38),
-                  toolkit_test::attributes(loaded, row, 1, 38));
+        EXPECT_EQ(test_support::attributes(screen, row, 1, 38),
+                  test_support::attributes(loaded, row, 1, 38));
     }
     for (int i = 0; i < 17; ++i) {
         const std::string label = kLabels[i];

@@ -12,8 +12,8 @@
 namespace {
 
 using tablet::SpelledName;
-using tablet_test::plain_squares;
-using tablet_test::Squares;
+using test_tablet::plain_squares;
+using test_tablet::Squares;
 
 // AIR's spirit square (0, 2) reads its Spirit from row 2, columns 0, 1, 3, 4, and its Kerub from
 // row 0 at the same columns. Here they have 2 and 12 spellings; Senior 1 (row 6, columns 6 down
@@ -29,7 +29,7 @@ Squares alternatives_squares() {
     return squares;
 }
 
-class SelectionWindow : public tablet_test::TabletTest {
+class SelectionWindow : public test_tablet::TabletTest {
 protected:
     SelectionWindow() {
         use_squares(alternatives_squares());
@@ -55,7 +55,7 @@ TEST_F(SelectionWindow, TheSpiritListOffersEverySpellingAndTheChoiceFollowsThrou
     const auto list = ask(21, 10, 11);
     EXPECT_EQ(list.text(7, 8, 24), "╔══════════════════════╗");
     EXPECT_EQ(list.text(8, 10, 20), "Select a Spirit Name");
-    EXPECT_EQ(toolkit_test::attributes(list, 8, 10, 1), "0C");
+    EXPECT_EQ(test_support::attributes(list, 8, 10, 1), "0C");
     EXPECT_EQ(list.text(9, 11, 4), principal) << "entry 0 is the principal spelling";
     EXPECT_EQ(list.text(10, 11, 4), "b" + principal.substr(1));
     EXPECT_EQ(list.text(11, 11, 4), "    ");
@@ -177,7 +177,7 @@ TEST_F(SelectionWindow, MessagesOfThePanelRows) {
         const int length = static_cast<int>(std::strlen(c.text));
         const int col = 40 - length / 2;
         EXPECT_EQ(screen.text(c.message_row, col, length), c.text) << c.row;
-        EXPECT_EQ(toolkit_test::attributes(screen, c.message_row, col + 1, 1), c.attributes);
+        EXPECT_EQ(test_support::attributes(screen, c.message_row, col + 1, 1), c.attributes);
     }
     // With a square selected, a name without alternatives clears the error first.
     open(1);

@@ -17,9 +17,9 @@ namespace {
 using buffers::TabletGrid;
 using tablet::read_tablet_section;
 using tablet::SectionFault;
-using tablet_test::plain_squares;
-using tablet_test::section;
-using tablet_test::shipped_tablet_text;
+using test_tablet::plain_squares;
+using test_tablet::section;
+using test_tablet::shipped_tablet_text;
 
 bool same_grid(const TabletGrid& a, const TabletGrid& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;

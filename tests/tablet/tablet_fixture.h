@@ -14,9 +14,9 @@
 #include "tablet/open_tablet.h"
 #include "tablet/panel_click.h"
 #include "tablet/picture_click.h"
-#include "tests/ui/toolkit_fixture.h"
+#include "tests/support/toolkit_fixture.h"
 
-namespace tablet_test {
+namespace test_tablet {
 
 // A tablet's squares as text, [column][row].
 using Squares = std::array<std::array<std::string, 13>, 12>;
@@ -54,7 +54,7 @@ inline std::string shipped_tablet_text() {
     return std::string(text.data(), length.value_or(0));
 }
 
-class TabletTest : public toolkit_test::ToolkitTest {
+class TabletTest : public test_support::ToolkitTest {
 protected:
     TabletTest() {
         buffers::allocate_shared_buffers();
@@ -103,4 +103,4 @@ protected:
     static constexpr ui::MenuDef kMenu = {"Enochian", 0, 0, nullptr};
 };
 
-}  // namespace tablet_test
+}  // namespace test_tablet

@@ -8,9 +8,9 @@
 
 namespace {
 
-using tablet_test::plain_squares;
-using tablet_test::shipped_tablet_text;
-using tablet_test::Squares;
+using test_tablet::plain_squares;
+using test_tablet::shipped_tablet_text;
+using test_tablet::Squares;
 
 struct ShippedTablet {
     int key;
@@ -50,7 +50,7 @@ const ShippedTablet kShipped[] = {
      {false, false, false, false, true, true}},
 };
 
-class ShippedTabletPanel : public tablet_test::TabletTest,
+class ShippedTabletPanel : public test_tablet::TabletTest,
                            public ::testing::WithParamInterface<ShippedTablet> {};
 
 TEST_P(ShippedTabletPanel, ShowsTheNamesOfTheWholeTabletAndMarksSeniorsWithVariants) {
@@ -67,7 +67,7 @@ TEST_P(ShippedTabletPanel, ShowsTheNamesOfTheWholeTabletAndMarksSeniorsWithVaria
         EXPECT_EQ(screen.text(10 + k, 60, 8), std::string(t.seniors[k]) + " ");
         EXPECT_EQ(screen.text(10 + k, 68, 1), t.senior_marked[k] ? "*" : " ");
         if (t.senior_marked[k]) {
-            EXPECT_EQ(toolkit_test::attributes(screen, 10 + k, 68, 1), "09");
+            EXPECT_EQ(test_support::attributes(screen, 10 + k, 68, 1), "09");
         }
     }
     // Nothing is selected yet: the square names are empty and the Archangel is its letter alone.
@@ -81,7 +81,7 @@ TEST_P(ShippedTabletPanel, ShowsTheNamesOfTheWholeTabletAndMarksSeniorsWithVaria
 INSTANTIATE_TEST_SUITE_P(Tablets, ShippedTabletPanel, ::testing::ValuesIn(kShipped),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class TabletScreen : public tablet_test::TabletTest {
+class TabletScreen : public test_tablet::TabletTest {
 protected:
     TabletScreen() { use_tablet_text(shipped_tablet_text()); }
 };
@@ -97,10 +97,10 @@ TEST_F(TabletScreen, LabelsStandAtColumn40InAttribute7) {
     for (int i = 0; i < 12; ++i) {
         const int length = static_cast<int>(std::string(labels[i]).size());
         EXPECT_EQ(screen.text(rows[i], 40, length), labels[i]);
-        EXPECT_EQ(toolkit_test::attributes(screen, rows[i], 40, 1), "07") << labels[i];
+        EXPECT_EQ(test_support::attributes(screen, rows[i], 40, 1), "07") << labels[i];
     }
     EXPECT_EQ(screen.text(1, 36, 9), "QUORVALIS");
-    EXPECT_EQ(toolkit_test::attributes(screen, 1, 36, 1), "CF");
+    EXPECT_EQ(test_support::attributes(screen, 1, 36, 1), "CF");
 }
 
 TEST_F(TabletScreen, ASpiritSquareOfAirGivesItsFourNamesAndTheAngels) {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/toolkit_fixture.h"
+#include "tests/support/toolkit_fixture.h"
 #include "ui/keyboard.h"
 #include "ui/text_cursor.h"
 
 namespace {
 
-using namespace toolkit_test;
+using namespace test_support;
 
 std::vector<std::string> g_log;
 std::vector<platform::DecodedScreen> g_screens;  // the screen as each action found it

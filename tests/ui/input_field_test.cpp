@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/toolkit_fixture.h"
+#include "tests/support/toolkit_fixture.h"
 #include "ui/text_cursor.h"
 
 namespace {
 
-using namespace toolkit_test;
+using namespace test_support;
 
 // The word-analysis window's field: row 10, columns 28 to 56.
 constexpr int kRow = 10;

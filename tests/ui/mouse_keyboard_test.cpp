@@ -5,7 +5,7 @@
 
 namespace {
 
-using testing_support::PcTest;
+using test_support::PcTest;
 
 class MouseAndKeyboard : public PcTest {};
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using testing_support::PcTest;
+using test_support::PcTest;
 
 class TextCells : public PcTest {
 protected:

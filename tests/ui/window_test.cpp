@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/toolkit_fixture.h"
+#include "tests/support/toolkit_fixture.h"
 #include "ui/text_cursor.h"
 #include "ui/window_allocation.h"
 
 namespace {
 
-using toolkit_test::ToolkitTest;
+using test_support::ToolkitTest;
 
 class WindowTest : public ToolkitTest {};
 

@@ -8,9 +8,9 @@ namespace platform {
 // How the console is reading: a single key without echo, or a line as the terminal gives it.
 enum class InputMode { key, line };
 
-class ConsolePort {
+class ByteChannel {
 public:
-    virtual ~ConsolePort() = default;
+    virtual ~ByteChannel() = default;
 
     // Waits for input and stores 1 to `capacity` bytes in `buffer`; returns how many, or 0 once
     // input has ended. In key mode a terminal is raw and silent for the read.

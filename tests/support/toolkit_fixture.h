@@ -1,6 +1,7 @@
-// What the tests of the toolkit's pop-ups share: the program's resting state on the headless PC
-// (PcTest leaves the text cursor hidden once; here the main screen's normal colour word is set)
-// and the key words and clicks they script.
+// What the tests that drive the toolkit's pop-ups share (the toolkit's own, and the tablet,
+// shell and gematria tests through their screens): the program's resting state on the headless
+// PC (PcTest leaves the text cursor hidden once; here the main screen's normal colour word is
+// set) and the key words and clicks they script.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include "tests/support/pc_test.h"
 #include "ui/colour_scheme.h"
 
-namespace toolkit_test {
+namespace test_support {
 
 constexpr std::uint16_t kEnter = 0x1C0D;
 constexpr std::uint16_t kEsc = 0x011B;
@@ -35,7 +36,7 @@ inline std::uint16_t ctrl(char letter) {
 
 inline std::uint16_t typed(char c) { return platform::bios_key_word_for_char(c); }
 
-class ToolkitTest : public testing_support::PcTest {
+class ToolkitTest : public test_support::PcTest {
 protected:
     static constexpr ui::TextAttr kNormal = 0x0C00;
     static constexpr ui::TextAttr kHighlight = 0x0407;
@@ -100,4 +101,4 @@ inline std::string marks(const platform::DecodedScreen& screen, int row, int col
     return screen.marks(row).substr(col - 1, length);
 }
 
-}  // namespace toolkit_test
+}  // namespace test_support

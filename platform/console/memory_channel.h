@@ -1,18 +1,18 @@
-// A ConsolePort over memory: input from a byte string, output collected into another. Lets tests
+// A ByteChannel over memory: input from a byte string, output collected into another. Lets tests
 // and fuzz targets run dictsearch's command loop in-process.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "platform/console/console_port.h"
+#include "platform/console/byte_channel.h"
 
 namespace platform {
 
-class MemoryPort final : public ConsolePort {
+class MemoryChannel final : public ByteChannel {
 public:
     // `input` is handed out in pieces of at most `chunk_bytes`, as a pipe may deliver it.
-    explicit MemoryPort(std::string_view input, std::size_t chunk_bytes = 4096);
+    explicit MemoryChannel(std::string_view input, std::size_t chunk_bytes = 4096);
 
     std::size_t read(InputMode mode, char* buffer, std::size_t capacity) override;
     bool write(const char* bytes, std::size_t count) override;

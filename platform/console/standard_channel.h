@@ -1,16 +1,16 @@
-// The process's standard input and output as a ConsolePort. When standard input is a terminal it
+// The process's standard input and output as a ByteChannel. When standard input is a terminal it
 // is put in raw no-echo mode only while a single key is awaited and given back its own mode for
 // lines and at exit, also when SIGINT, SIGTERM or SIGHUP ends the program; a pipe or socket is
 // read as bytes come. SIGPIPE is ignored, so a closed output shows as a failed write.
 //
 // An idle limit ends a session whose caller has gone quiet: when a read has waited that long for
-// a byte, the port writes its farewell, and from then on reads report the end of input and writes
-// fail, so the program winds down as after a hang-up, printing nothing more.
+// a byte, the channel writes its farewell, and from then on reads report the end of input and
+// writes fail, so the program winds down as after a hang-up, printing nothing more.
 #pragma once
 
 #include <string_view>
 
-#include "platform/console/console_port.h"
+#include "platform/console/byte_channel.h"
 
 namespace platform {
 
@@ -19,13 +19,13 @@ struct IdleLimit {
     std::string_view farewell;  // the bytes written, as they are, when the limit is reached
 };
 
-class StandardPort final : public ConsolePort {
+class StandardChannel final : public ByteChannel {
 public:
-    explicit StandardPort(IdleLimit idle_limit = {});
-    ~StandardPort() override;
+    explicit StandardChannel(IdleLimit idle_limit = {});
+    ~StandardChannel() override;
 
-    StandardPort(const StandardPort&) = delete;
-    StandardPort& operator=(const StandardPort&) = delete;
+    StandardChannel(const StandardChannel&) = delete;
+    StandardChannel& operator=(const StandardChannel&) = delete;
 
     std::size_t read(InputMode mode, char* buffer, std::size_t capacity) override;
     bool write(const char* bytes, std::size_t count) override;

@@ -1,4 +1,4 @@
-#include "ui/click.h"
+#include "ui/user_input.h"
 
 #include "ui/keyboard.h"
 #include "ui/mouse.h"

@@ -1,7 +1,7 @@
 // POSIX file descriptors 0 and 1 with termios and poll. The terminal's own mode is kept in static
 // storage so that the signal handler, which may run during a key wait, can give it back before the
 // signal's default action ends the process.
-#include "platform/console/standard_port.h"
+#include "platform/console/standard_channel.h"
 
 #include <poll.h>
 #include <termios.h>
@@ -76,15 +76,15 @@ Wait wait_for(int fd, short events, int timeout_ms) {
 
 }  // namespace
 
-StandardPort::StandardPort(IdleLimit idle_limit) : idle_limit_(idle_limit) {
+StandardChannel::StandardChannel(IdleLimit idle_limit) : idle_limit_(idle_limit) {
     std::signal(SIGPIPE, SIG_IGN);
     terminal_ = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &own_mode) == 0;
     if (terminal_) install_ending_handlers();
 }
 
-StandardPort::~StandardPort() { restore_own_mode(); }
+StandardChannel::~StandardChannel() { restore_own_mode(); }
 
-std::size_t StandardPort::read(InputMode mode, char* buffer, std::size_t capacity) {
+std::size_t StandardChannel::read(InputMode mode, char* buffer, std::size_t capacity) {
     if (!terminal_ || mode == InputMode::line) return read_some(buffer, capacity);
     termios raw = raw_key_mode(own_mode);
     raw_in_force = 1;
@@ -94,7 +94,7 @@ std::size_t StandardPort::read(InputMode mode, char* buffer, std::size_t capacit
     return got;
 }
 
-std::size_t StandardPort::read_some(char* buffer, std::size_t capacity) {
+std::size_t StandardChannel::read_some(char* buffer, std::size_t capacity) {
     int limit = idle_limit_.milliseconds > 0 ? idle_limit_.milliseconds : -1;
     for (;;) {
         if (idle_limit_reached_) return 0;
@@ -121,11 +121,11 @@ std::size_t StandardPort::read_some(char* buffer, std::size_t capacity) {
     }
 }
 
-bool StandardPort::write(const char* bytes, std::size_t count) {
+bool StandardChannel::write(const char* bytes, std::size_t count) {
     return !idle_limit_reached_ && write_all(bytes, count);
 }
 
-bool StandardPort::write_all(const char* bytes, std::size_t count) {
+bool StandardChannel::write_all(const char* bytes, std::size_t count) {
     while (count > 0) {
         ssize_t put = ::write(STDOUT_FILENO, bytes, count);
         if (put > 0) {

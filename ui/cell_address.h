@@ -1,0 +1,18 @@
+// Where a text cell lies in display memory: the cell's height in scanlines, a text row's bytes
+// and the plane offset of one scanline of a cell.
+#pragma once
+
+#include <cstdint>
+
+namespace ui::detail {
+
+constexpr int kCellHeight = 14;
+constexpr int kRowBytes = 1120;  // 14 scanlines of 80 bytes
+
+// Offset of scanline `scanline` of cell (row, col), 1-based. Rows and columns outside the grid
+// wrap within the 64 KiB plane, as the card's 16-bit offsets do.
+inline std::uint16_t cell_offset(int row, int col, int scanline) {
+    return static_cast<std::uint16_t>(kRowBytes * (row - 1) + 80 * scanline + (col - 1));
+}
+
+}  // namespace ui::detail
