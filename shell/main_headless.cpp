@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "platform/host/cell_decoder.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/headless/script.h"
-#include "platform/host/png_file.h"
+#include "platform/host/shared/cell_decoder.h"
+#include "platform/host/shared/png_file.h"
 #include "platform/pc.h"
 #include "shell/entry.h"
 #include "shell/globals.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/ega_frame.h"
-#include "platform/host/cell_decoder.h"
-#include "platform/host/pointer_arrow.h"
-#include "platform/host/screen_text.h"
+#include "platform/host/shared/cell_decoder.h"
+#include "platform/host/shared/pointer_bitmap.h"
+#include "platform/host/shared/screen_text.h"
 #include "platform/host/web/browser_keys.h"
 
 namespace platform::web {
