@@ -11,6 +11,6 @@
 namespace platform::headless {
 
 // The writers of the screen and shot steps into `out_dir`; `program` names the messages.
-ScriptOutput output_files(Pc& pc, const std::string& out_dir, const std::string& program);
+ScriptOutput output_files(Pc& pc, const std::string& out_dir, const char* program);
 
 }  // namespace platform::headless
