@@ -1,20 +1,18 @@
 #include "platform/keyboard_bios.h"
 
-#include "platform/pc.h"
-
 namespace platform {
 
 bool KeyboardBios::key_waiting() {
-    pc_.poll_host(Host::Poll::key_check);
+    host_.poll(Host::Poll::key_check);
     return count_ > 0;
 }
 
 std::uint16_t KeyboardBios::read_key() {
-    while (count_ == 0) pc_.poll_host(Host::Poll::key_read);
+    while (count_ == 0) host_.poll(Host::Poll::key_read);
     const std::uint16_t word = buffer_[head_];
     head_ = (head_ + 1) % kBufferWords;
     --count_;
-    if (Host* host = pc_.host()) host->key_taken(word);
+    host_.key_taken(word);
     return word;
 }
 

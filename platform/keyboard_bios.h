@@ -6,15 +6,15 @@
 #include <array>
 #include <cstdint>
 
-namespace platform {
+#include "platform/host.h"
 
-class Pc;
+namespace platform {
 
 class KeyboardBios {
 public:
     static constexpr int kBufferWords = 16;
 
-    explicit KeyboardBios(Pc& pc) : pc_(pc) {}
+    explicit KeyboardBios(const HostLink& host) : host_(host) {}
 
     void power_on() { head_ = count_ = 0; }
 
@@ -30,7 +30,7 @@ public:
     int queued() const { return count_; }
 
 private:
-    Pc& pc_;
+    const HostLink& host_;
     std::array<std::uint16_t, kBufferWords> buffer_{};
     int head_ = 0;
     int count_ = 0;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/pc.h"
-
 namespace platform {
 
 void MouseDriver::power_on() {
@@ -40,7 +38,7 @@ void MouseDriver::hide() {
 }
 
 void MouseDriver::get_status(std::uint16_t& buttons, std::uint16_t& x, std::uint16_t& y) {
-    pc_.poll_host(Host::Poll::mouse);
+    host_.poll(Host::Poll::mouse);
     buttons = installed_ ? static_cast<std::uint16_t>(buttons_ | pressed_) : 0;
     pressed_ = 0;
     x = static_cast<std::uint16_t>(installed_ ? x_ : 0);

@@ -6,16 +6,16 @@
 
 #include <cstdint>
 
-namespace platform {
+#include "platform/host.h"
 
-class Pc;
+namespace platform {
 
 class MouseDriver {
 public:
     static constexpr std::uint16_t kLeftButton = 0x01;
     static constexpr std::uint16_t kRightButton = 0x02;
 
-    explicit MouseDriver(Pc& pc) : pc_(pc) {}
+    explicit MouseDriver(const HostLink& host) : host_(host) {}
 
     void power_on();
 
@@ -50,7 +50,7 @@ public:
 private:
     void clamp();
 
-    Pc& pc_;
+    const HostLink& host_;
     bool installed_ = true;
     int counter_ = -1;
     int x_ = 320, y_ = 175;

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-Pc::Pc() : video_bios_(*this), mouse_driver_(*this), keyboard_(*this) { power_on(); }
+Pc::Pc() : video_bios_(ega_, host_), mouse_driver_(host_), keyboard_(host_) { power_on(); }
 
 void Pc::power_on() {
     ega_.reset();

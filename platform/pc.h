@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/ega_adapter.h"
-#include "platform/host/host.h"
+#include "platform/host.h"
 #include "platform/keyboard_bios.h"
 #include "platform/mouse_driver.h"
 #include "platform/video_bios.h"
@@ -25,20 +25,16 @@ public:
     MouseDriver& mouse_driver() { return mouse_driver_; }
     KeyboardBios& keyboard() { return keyboard_; }
 
-    void attach_host(Host* host) { host_ = host; }
-    Host* host() const { return host_; }
-
-    // Called by the input calls of the BIOS and the mouse driver.
-    void poll_host(Host::Poll kind) {
-        if (host_ != nullptr) host_->poll(kind);
-    }
+    void attach_host(Host* host) { host_.attach(host); }
+    Host* host() const { return host_.host(); }
 
 private:
+    // First, so that the BIOS parts made after it can hold it.
+    HostLink host_;
     EgaAdapter ega_;
     VideoBios video_bios_;
     MouseDriver mouse_driver_;
     KeyboardBios keyboard_;
-    Host* host_ = nullptr;
 };
 
 Pc& pc();

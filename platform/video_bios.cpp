@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "platform/glyph_table.h"
-#include "platform/pc.h"
 
 namespace platform {
 
@@ -20,8 +19,8 @@ void VideoBios::set_mode(std::uint8_t mode) {
     }
     mode_ = mode;
     cursor_row_ = cursor_col_ = 0;
-    if (mode == kModeEga640x350) pc_.ega().reset();
-    if (Host* host = pc_.host()) host->video_mode_changed(mode);
+    if (mode == kModeEga640x350) ega_.reset();
+    host_.video_mode_changed(mode);
 }
 
 void VideoBios::set_cursor(std::uint8_t row, std::uint8_t col) {
@@ -30,11 +29,11 @@ void VideoBios::set_cursor(std::uint8_t row, std::uint8_t col) {
 }
 
 void VideoBios::set_all_palette(const std::uint8_t table[17]) {
-    for (int i = 0; i < 16; ++i) pc_.ega().set_palette_register(i, table[i]);
-    pc_.ega().set_border(table[16]);
+    for (int i = 0; i < 16; ++i) ega_.set_palette_register(i, table[i]);
+    ega_.set_border(table[16]);
 }
 
-void VideoBios::set_border(std::uint8_t colour) { pc_.ega().set_border(colour); }
+void VideoBios::set_border(std::uint8_t colour) { ega_.set_border(colour); }
 
 const std::uint8_t* VideoBios::graphics_character_table() const { return graphics_glyphs(); }
 

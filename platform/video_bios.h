@@ -5,16 +5,17 @@
 
 #include <cstdint>
 
-namespace platform {
+#include "platform/ega_adapter.h"
+#include "platform/host.h"
 
-class Pc;
+namespace platform {
 
 class VideoBios {
 public:
     static constexpr std::uint8_t kModeText80x25 = 0x03;
     static constexpr std::uint8_t kModeEga640x350 = 0x10;
 
-    explicit VideoBios(Pc& pc) : pc_(pc) {}
+    VideoBios(EgaAdapter& ega, const HostLink& host) : ega_(ega), host_(host) {}
 
     void reset();
 
@@ -39,7 +40,8 @@ public:
     const std::uint8_t* graphics_character_table() const;
 
 private:
-    Pc& pc_;
+    EgaAdapter& ega_;
+    const HostLink& host_;
     std::uint8_t mode_ = kModeText80x25;
     std::uint8_t cursor_row_ = 0;
     std::uint8_t cursor_col_ = 0;

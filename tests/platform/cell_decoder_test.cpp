@@ -1,4 +1,4 @@
-#include "platform/host/cell_decoder.h"
+#include "platform/host/shared/cell_decoder.h"
 
 #include "platform/glyph_table.h"
 #include "tests/support/pc_test.h"

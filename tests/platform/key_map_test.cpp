@@ -1,4 +1,4 @@
-#include "platform/host/key_map.h"
+#include "platform/host/shared/key_map.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/host/paste_keys.h"
+#include "platform/host/shared/paste_keys.h"
 
 #include <gtest/gtest.h>
 

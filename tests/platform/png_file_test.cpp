@@ -1,7 +1,7 @@
 // The PNG writer, read back with zlib: the page as 4-bit indices with the current palette, and
 // 32-bit frames as indices when they have at most 16 colours and as RGB otherwise, every pixel
 // as it was.
-#include "platform/host/png_file.h"
+#include "platform/host/shared/png_file.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/ega_frame.h"
-#include "platform/host/page_stretch.h"
+#include "platform/host/shared/page_stretch.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/cell_decoder.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/headless/script.h"
-#include "platform/host/screen_text.h"
+#include "platform/host/shared/cell_decoder.h"
+#include "platform/host/shared/screen_text.h"
 #include "platform/pc.h"
 #include "shell/entry.h"
 #include "shell/globals.h"

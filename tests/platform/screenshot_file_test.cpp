@@ -1,4 +1,4 @@
-#include "platform/host/screenshot_file.h"
+#include "platform/host/shared/screenshot_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/ega_frame.h"
-#include "platform/host/cell_decoder.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/shared/cell_decoder.h"
 #include "platform/pc.h"
 #include "ui/colour_scheme.h"
 #include "ui/mouse.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/key_map.h"
+#include "platform/host/shared/key_map.h"
 #include "platform/mouse_driver.h"
 #include "platform/pc.h"
 #include "tests/support/pc_test.h"

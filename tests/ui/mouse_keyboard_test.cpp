@@ -1,4 +1,4 @@
-#include "platform/host/key_map.h"
+#include "platform/host/shared/key_map.h"
 #include "tests/support/pc_test.h"
 #include "ui/keyboard.h"
 #include "ui/mouse.h"

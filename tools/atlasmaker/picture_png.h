@@ -3,7 +3,7 @@
 // written as a PNG file.
 #pragma once
 
-#include "platform/host/page_stretch.h"
+#include "platform/host/shared/page_stretch.h"
 
 namespace atlasmaker {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "picture/show_picture.h"
-#include "platform/host/png_file.h"
+#include "platform/host/shared/png_file.h"
 #include "platform/pc.h"
 #include "tools/pic2png/pic_check.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/host/key_map.h"
+#include "platform/host/shared/key_map.h"
 
 namespace platform::headless {
 

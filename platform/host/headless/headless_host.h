@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/host/host.h"
+#include "platform/host.h"
 #include "platform/pc.h"
 
 namespace platform::headless {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/host/key_map.h"
+#include "platform/host/shared/key_map.h"
 
 namespace platform::headless {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/ega_frame.h"
-#include "platform/host/input_wait.h"
 #include "platform/host/sdl/full_screen.h"
-#include "platform/host/sdl/pointer_arrow.h"
+#include "platform/host/sdl/pointer_texture.h"
 #include "platform/host/sdl/sdl_keys.h"
 #include "platform/host/sdl/window_keys.h"
+#include "platform/host/shared/input_wait.h"
 
 namespace platform::sdl {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/host/host.h"
+#include "platform/host.h"
 #include "platform/pc.h"
 
 namespace platform::sdl {

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/host/key_map.h"
+#include "platform/host/shared/key_map.h"
 
 namespace platform::sdl {
 

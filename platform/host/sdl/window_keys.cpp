@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/host/cell_decoder.h"
-#include "platform/host/screen_text.h"
-#include "platform/host/screenshot_file.h"
+#include "platform/host/shared/cell_decoder.h"
+#include "platform/host/shared/screen_text.h"
+#include "platform/host/shared/screenshot_file.h"
 
 namespace platform::sdl {
 

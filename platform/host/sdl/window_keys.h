@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/host/paste_keys.h"
+#include "platform/host/shared/paste_keys.h"
 #include "platform/pc.h"
 
 namespace platform::sdl {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/host/key_map.h"
+#include "platform/host/shared/key_map.h"
 
 namespace platform::web {
 

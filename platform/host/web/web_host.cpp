@@ -1,6 +1,5 @@
 #include "platform/host/web/web_host.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -9,10 +8,11 @@
 #include <string>
 
 #include "platform/ega_frame.h"
-#include "platform/host/cell_decoder.h"
-#include "platform/host/pointer_arrow.h"
-#include "platform/host/screen_text.h"
+#include "platform/host/shared/cell_decoder.h"
+#include "platform/host/shared/pointer_bitmap.h"
+#include "platform/host/shared/screen_text.h"
 #include "platform/host/web/browser_keys.h"
+#include "platform/host/web/page_calls.h"
 
 namespace platform::web {
 
@@ -35,205 +35,6 @@ std::array<std::uint32_t, kFrameWidth * kFrameHeight> frame_pixels;
 std::uint32_t image_data_order(Rgb32 argb) {
     return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
 }
-
-// The page: <canvas id="screen"> of 640x350 and <canvas id="pointer"> of the arrow's size, placed
-// over it by percentages of the frame. Nothing in these bodies may be a // comment: the macro
-// makes each body one line. They are JavaScript, which clang-format would take for C++.
-// clang-format off
-EM_JS(void, page_open, (const std::uint32_t* arrow, int width, int height), {
-    const screen = document.getElementById('screen');
-    const pointer = document.getElementById('pointer');
-    Module.veldranPage = {
-        screen: screen,
-        context: screen.getContext('2d', {alpha: false}),
-        pointer: pointer,
-        firstFrame: true,
-        wake: null,
-    };
-    const open = FS.open;
-    FS.open = function (path) {
-        const name = String(path).split('/').pop().toLowerCase();
-        if (!name.endsWith('.pic')) return open.apply(this, arguments);
-        try {
-            const stream = open.apply(this, arguments);
-            Module.veldranPicture = name;
-            return stream;
-        } catch (e) {
-            Module.veldranPicture = null;
-            throw e;
-        }
-    };
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, arrow, width * height * 4);
-    pointer.getContext('2d').putImageData(
-        new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
-    screen.focus();
-});
-
-EM_JS(void, page_draw, (const std::uint32_t* pixels, int first_line, int lines), {
-    const page = Module.veldranPage;
-    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 4 * lines);
-    page.context.putImageData(new ImageData(bytes, 640, lines), 0, first_line);
-    if (page.firstFrame) {
-        page.firstFrame = false;
-        performance.mark('veldran-first-frame');
-    }
-});
-
-EM_JS(void, page_pointer, (int shown, int x, int y), {
-    const style = Module.veldranPage.pointer.style;
-    style.left = (x * 100 / 640) + '%';
-    style.top = (y * 100 / 350) + '%';
-    style.visibility = shown ? 'visible' : 'hidden';
-});
-
-EM_JS(void, page_border, (int rgb), {
-    document.body.style.backgroundColor = '#' + (rgb | 0x1000000).toString(16).slice(1);
-});
-
-EM_JS(void, page_screen_off, (), {
-    const page = Module.veldranPage;
-    page.screen.style.visibility = 'hidden';
-    page.pointer.style.visibility = 'hidden';
-    if (Module.veldranScreenText) Module.veldranScreenText("", false);
-});
-
-EM_JS(void, page_screen_text, (const char* text, int picture_shown), {
-    if (Module.veldranScreenText) Module.veldranScreenText(UTF8ToString(text), picture_shown !== 0);
-});
-
-EM_JS(int, page_take_sticky_alt, (), {
-    return Module.veldranTakeStickyAlt ? Module.veldranTakeStickyAlt() : 0;
-});
-
-// The frame pixel under a point of the viewport, packed as y * 65536 + x; -1 when the point is
-// off the canvas and `clamp` is 0, else the nearest pixel of the frame.
-EM_JS(int, page_frame_point, (double client_x, double client_y, int clamp), {
-    const r = Module.veldranPage.screen.getBoundingClientRect();
-    if (r.width <= 0 || r.height <= 0) return -1;
-    const x = Math.floor((client_x - r.left) * 640 / r.width);
-    const y = Math.floor((client_y - r.top) * 350 / r.height);
-    if (!clamp && (x < 0 || y < 0 || x >= 640 || y >= 350)) return -1;
-    return Math.min(Math.max(y, 0), 349) * 65536 + Math.min(Math.max(x, 0), 639);
-});
-
-EM_ASYNC_JS(void, page_wait_for_input, (int timeout_ms), {
-    await new Promise((resolve) => {
-        const page = Module.veldranPage;
-        const finish = () => {
-            clearTimeout(timer);
-            page.wake = null;
-            resolve();
-        };
-        const timer = setTimeout(finish, timeout_ms);
-        page.wake = finish;
-    });
-});
-
-EM_JS(void, page_wake, (), {
-    const page = Module.veldranPage;
-    if (page.wake) page.wake();
-});
-
-EM_JS(void, page_message, (const char* text), {
-    Module.veldranPageMessage(UTF8ToString(text));
-});
-
-EM_JS(void, page_setup_keys, (), {
-    const page = Module.veldranPage;
-    const title = document.title;
-    let restore = null;
-    Module.veldranPageMessage = (message) => {
-        document.title = title + ': ' + message;
-        clearTimeout(restore);
-        restore = setTimeout(() => { document.title = title; }, 4000);
-    };
-    Module.veldranKey = (key, alt) => {
-        stringToUTF8(key, _veldran_key_buffer(), 32);
-        return _veldran_key(alt ? 1 : 0) !== 0;
-    };
-    Module.veldranTap = (clientX, clientY) => _veldran_tap(clientX, clientY);
-    page.awaitingPaste = false;
-    Module.veldranPasteText = (text) => {
-        const size = lengthBytesUTF8(text) + 1;
-        stringToUTF8(text, _veldran_paste_buffer(size), size);
-        _veldran_paste_ready();
-    };
-    document.addEventListener('paste', (e) => {
-        if (!page.awaitingPaste) return;
-        Module.veldranKey = (key, alt) => {
-        stringToUTF8(key, _veldran_key_buffer(), 32);
-        return _veldran_key(alt ? 1 : 0) !== 0;
-    };
-    Module.veldranTap = (clientX, clientY) => _veldran_tap(clientX, clientY);
-    page.awaitingPaste = false;
-        e.preventDefault();
-        Module.veldranPasteText(e.clipboardData.getData('text/plain'));
-    });
-});
-
-EM_JS(void, page_copy, (const char* utf8), {
-    const text = UTF8ToString(utf8);
-    const done = () => Module.veldranPageMessage('the screen is copied as text');
-    const failed = () => Module.veldranPageMessage('cannot copy the screen');
-    if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(text).then(done, failed);
-        return;
-    }
-    const put = (e) => {
-        e.clipboardData.setData('text/plain', text);
-        e.preventDefault();
-    };
-    document.addEventListener('copy', put);
-    const copied = document.execCommand('copy');
-    document.removeEventListener('copy', put);
-    copied ? done() : failed();
-});
-
-EM_JS(int, page_paste, (), {
-    if (navigator.clipboard && navigator.clipboard.readText) {
-        navigator.clipboard.readText().then(Module.veldranPasteText, () => {
-            Module.veldranPageMessage('the browser does not let the page read the clipboard');
-            Module.veldranPasteText("");
-        });
-        return 1;
-    }
-    Module.veldranPage.awaitingPaste = true;
-    return 0;
-});
-
-// The screenshot is the frame at the 4:3 shape the page shows, 640x480: each of its lines is the
-// frame line under its middle (nearest neighbour), as the guide's pictures are scaled.
-EM_JS(void, page_screenshot, (), {
-    const two = (n) => String(n).padStart(2, '0');
-    const t = new Date();
-    const name = 'veldran-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
-                 two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + '.png';
-    const frame = Module.veldranPage.context.getImageData(0, 0, 640, 350).data;
-    const shot = document.createElement('canvas');
-    shot.width = 640;
-    shot.height = 480;
-    const context = shot.getContext('2d', {alpha: false});
-    const image = context.createImageData(640, 480);
-    for (let y = 0; y < 480; ++y) {
-        const from = Math.floor((y + 0.5) * 350 / 480) * 640 * 4;
-        image.data.set(frame.subarray(from, from + 640 * 4), y * 640 * 4);
-    }
-    context.putImageData(image, 0, 0);
-    shot.toBlob((blob) => {
-        if (!blob) {
-            Module.veldranPageMessage('cannot save a screenshot');
-            return;
-        }
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(blob);
-        link.download = name;
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-        Module.veldranPageMessage('screenshot saved as ' + name);
-    }, 'image/png');
-});
-
-// clang-format on
 
 WebHost* page_host = nullptr;  // the host whose page the exported calls below serve
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/host.h"
-#include "platform/host/input_wait.h"
-#include "platform/host/paste_keys.h"
+#include "platform/host.h"
+#include "platform/host/shared/input_wait.h"
+#include "platform/host/shared/paste_keys.h"
 #include "platform/host/web/browser_keys.h"
 #include "platform/pc.h"
 

@@ -1,4 +1,4 @@
-#include "platform/host/png_file.h"
+#include "platform/host/shared/png_file.h"
 
 #include <zlib.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ega_frame.h"
-#include "platform/host/page_stretch.h"
+#include "platform/host/shared/page_stretch.h"
 
 namespace platform {
 

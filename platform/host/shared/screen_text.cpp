@@ -1,4 +1,4 @@
-#include "platform/host/screen_text.h"
+#include "platform/host/shared/screen_text.h"
 
 #include "platform/glyph_table.h"
 

@@ -1,9 +1,9 @@
-#include "platform/host/paste_keys.h"
+#include "platform/host/shared/paste_keys.h"
 
 #include <array>
 
 #include "platform/glyph_table.h"
-#include "platform/host/key_map.h"
+#include "platform/host/shared/key_map.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/host/sdl/pointer_arrow.h"
+#include "platform/host/sdl/pointer_texture.h"
 
 namespace platform::sdl {
 

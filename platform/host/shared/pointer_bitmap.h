@@ -1,5 +1,5 @@
-// The mouse driver's standard pointer, which the window and web hosts draw over the frame: an
-// arrow with a black outline and a white fill, its hot spot at the tip (top left).
+// The mouse driver's standard pointer as a bitmap, which the window and web hosts draw over the
+// frame: an arrow with a black outline and a white fill, its hot spot at the tip (top left).
 #pragma once
 
 namespace platform {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/host/cell_decoder.h"
+#include "platform/host/shared/cell_decoder.h"
 
 namespace platform {
 

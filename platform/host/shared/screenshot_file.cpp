@@ -1,4 +1,4 @@
-#include "platform/host/screenshot_file.h"
+#include "platform/host/shared/screenshot_file.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/host/png_file.h"
+#include "platform/host/shared/png_file.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 // turns. Used by the window host and the web host.
 #pragma once
 
-#include "platform/host/host.h"
+#include "platform/host.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/host/page_stretch.h"
+#include "platform/host/shared/page_stretch.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/host/pointer_arrow.h"
+#include "platform/host/shared/pointer_bitmap.h"
 
 namespace platform::sdl {
 

@@ -1,0 +1,35 @@
+// The page's functions that the web host calls, written in JavaScript in web_host_library.js and
+// linked with --js-library. Pointers are into the program's memory; the page copies what it keeps.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Takes the page's canvases and shows the pointer's arrow, `width` x `height` pixels of 32 bits
+// (red, green, blue, alpha in memory order).
+void page_open(const std::uint32_t* arrow, int width, int height);
+// Sets up the calls the page's own script makes into the program (keys, taps, pasted text).
+void page_setup_keys();
+// Draws `lines` frame lines from `first_line` on, 640 pixels each in the order of `page_open`.
+void page_draw(const std::uint32_t* pixels, int first_line, int lines);
+void page_pointer(int shown, int x, int y);
+void page_border(int rgb);
+// Takes the screen and the pointer off the page and empties the screen's text.
+void page_screen_off();
+void page_screen_text(const char* text, int picture_shown);
+// 1 once after the key strip's sticky Alt was set, else 0.
+int page_take_sticky_alt();
+// The frame pixel under a point of the viewport, packed as y * 65536 + x; -1 when the point is
+// off the canvas and `clamp` is 0, else the nearest pixel of the frame.
+int page_frame_point(double client_x, double client_y, int clamp);
+// Yields to the browser until page_wake or `timeout_ms`, whichever comes first.
+void page_wait_for_input(int timeout_ms);
+void page_wake();
+void page_copy(const char* utf8);
+// 1 when the asynchronous clipboard brings the text, 0 when the browser's own paste will.
+int page_paste();
+// Saves the frame at 640x480 as a PNG file through the browser.
+void page_screenshot();
+
+}  // extern "C"
