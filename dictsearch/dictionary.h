@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the steps of the dialogue share: the dictionary text, the line buffer a search is typed
 // into, and what follows a step.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // read_search_line: the search text or number typed after a W or N command.
 #pragma once
 

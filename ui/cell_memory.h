@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a text cell lies in display memory, and the EGA write state every drawing operation of
 // the toolkit starts from and leaves behind (write mode 0, replace, no set/reset, all planes
 // enabled, bit mask 0xFF).

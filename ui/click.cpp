@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/click.h"
 
 #include "ui/keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse as every modal loop of the program samples it. The state is global and written only
 // by Mouse::poll; the Mouse object carries no data. One object is built at start-up (it resets
 // the driver) and torn down at exit (it hides the pointer).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/page_stretch.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/paste_keys.h"
 
 #include <array>

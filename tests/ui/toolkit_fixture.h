@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tests of the toolkit's pop-ups share: the program's resting state on the headless PC
 // (PcTest leaves the text cursor hidden once; here the main screen's normal colour word is set)
 // and the key words and clicks they script.
