@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Checks every #include of the C++ sources against the layering table of docs/ARCHITECTURE.md.
+
+The table (between the markers <!-- layering table --> and <!-- end of layering table -->) has
+one row a folder:
+
+    | folder | may include | libraries | until the shared host folder lands |
+
+A source file belongs to the row of the longest folder that holds it, and so does an included
+project file. A file may include files of its own row and of the rows (or single files) named in
+backticks in "may include" and in the last column; `*` there means every row. An outside
+header that matches a pattern of the "libraries" column of any row (`SDL*.h`, `zlib.h`) may be
+included only where its own row names it; other outside headers (the standard library, the
+system's) are free. A source file in no row's folder is an error too, so that a new folder gets
+its row. --target leaves out the last column's arrows and the rows it marks as today's only,
+which shows what the finished structure still needs.
+
+Exit status: 0 when every include is allowed, 1 with one line a fault, 2 for a table it cannot
+read.
+"""
+
+import argparse
+import fnmatch
+import os
+import re
+import sys
+
+TABLE_START = "<!-- layering table -->"
+TABLE_END = "<!-- end of layering table -->"
+SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp")
+SKIPPED_DIRS = {".git", "node_modules", "__pycache__"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+TICKED = re.compile(r"`([^`]+)`")
+TODAY_ONLY_ROW = "today only"
+
+
+class Row:
+    def __init__(self, folder, allowed, libraries, transitional, today_only):
+        self.folder = folder
+        self.allowed = allowed
+        self.libraries = libraries
+        self.transitional = transitional
+        self.today_only = today_only
+
+
+class TableError(Exception):
+    pass
+
+
+def read_table(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    except OSError as e:
+        raise TableError(f"{path}: {e.strerror}")
+    start = text.find(TABLE_START)
+    end = text.find(TABLE_END, start + 1)
+    if start < 0 or end < 0:
+        raise TableError(f"{path}: no {TABLE_START} ... {TABLE_END}")
+    rows = {}
+    for number, line in enumerate(text[start:end].splitlines(), text[:start].count("\n") + 1):
+        line = line.strip()
+        if not line.startswith("|"):
+            continue
+        cells = [cell.strip() for cell in line.strip("|").split("|")]
+        if len(cells) != 4:
+            raise TableError(f"{path}:{number}: a row needs 4 cells, has {len(cells)}")
+        folder = TICKED.findall(cells[0])
+        if not folder:
+            continue  # the heading and its rule
+        if len(folder) != 1 or not folder[0].endswith("/"):
+            raise TableError(f"{path}:{number}: the first cell names one folder, ending in /")
+        folder = folder[0]
+        if folder in rows:
+            raise TableError(f"{path}:{number}: {folder} has a second row")
+        rows[folder] = Row(
+            folder,
+            TICKED.findall(cells[1]),
+            TICKED.findall(cells[2]),
+            TICKED.findall(cells[3]),
+            TODAY_ONLY_ROW in cells[3],
+        )
+    if not rows:
+        raise TableError(f"{path}: the layering table has no rows")
+    for row in rows.values():
+        for entry in row.allowed + row.transitional:
+            if entry == "*":
+                continue
+            if entry.endswith("/") and entry not in rows:
+                raise TableError(f"{path}: {row.folder} names {entry}, which has no row")
+    return rows
+
+
+def source_files(root):
+    for directory, dirs, files in os.walk(root):
+        dirs[:] = sorted(
+            d for d in dirs if d not in SKIPPED_DIRS and not d.startswith("build")
+        )
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield os.path.relpath(os.path.join(directory, name), root).replace(os.sep, "/")
+
+
+def row_of(path, rows):
+    best = None
+    for folder in rows:
+        if path.startswith(folder) and (best is None or len(folder) > len(best)):
+            best = folder
+    return best
+
+
+def project_path(root, includer, quote, name, top_folders):
+    """The include's path in the project, or None for an outside header."""
+    if name.split("/", 1)[0] in top_folders:
+        return os.path.normpath(name).replace(os.sep, "/")
+    if quote == '"':
+        beside = os.path.normpath(os.path.join(os.path.dirname(includer), name))
+        if os.path.isfile(os.path.join(root, beside)):
+            return beside.replace(os.sep, "/")
+    return None
+
+
+def allowed_arrow(row, target, included, target_mode):
+    if target == row.folder:
+        return True
+    entries = row.allowed + ([] if target_mode else row.transitional)
+    return "*" in entries or target in entries or included in entries
+
+
+def check(root, table, target_mode):
+    rows = read_table(os.path.join(root, table))
+    if target_mode:
+        rows = {folder: row for folder, row in rows.items() if not row.today_only}
+    top_folders = {folder.split("/", 1)[0] for folder in rows}
+    guarded = sorted({pattern for row in rows.values() for pattern in row.libraries})
+    faults = []
+    for path in source_files(root):
+        own = row_of(path, rows)
+        if own is None:
+            faults.append(f"{path}: its folder has no row in the layering table")
+            continue
+        row = rows[own]
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            lines = f.readlines()
+        for number, line in enumerate(lines, 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            quote, name = match.groups()
+            included = project_path(root, path, quote, name, top_folders)
+            if included is None:
+                if any(fnmatch.fnmatch(name, p) for p in guarded) and not any(
+                    fnmatch.fnmatch(name, p) for p in row.libraries
+                ):
+                    faults.append(f"{path}:{number}: {own} may not include <{name}>")
+                continue
+            target = row_of(included, rows)
+            if target is None:
+                faults.append(f"{path}:{number}: {included} is in no row's folder")
+            elif not allowed_arrow(row, target, included, target_mode):
+                faults.append(f"{path}:{number}: {own} may not include {included} ({target})")
+    return faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
+    parser.add_argument("--table", default="docs/ARCHITECTURE.md")
+    parser.add_argument("--target", action="store_true",
+                        help="leave out the arrows and rows that only today's tree needs")
+    args = parser.parse_args()
+    try:
+        faults = check(os.path.abspath(args.root), args.table, args.target)
+    except TableError as e:
+        print(f"layering table: {e}", file=sys.stderr)
+        return 2
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    if faults:
+        print(f"{len(faults)} include(s) outside the layering table ({args.table})",
+              file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
