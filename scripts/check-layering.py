@@ -13,11 +13,13 @@ backticks in "may include" and in the last column; `*` there means every row. An
 header that matches a pattern of the "libraries" column of any row (`SDL*.h`, `zlib.h`) may be
 included only where its own row names it; other outside headers (the standard library, the
 system's) are free. A source file in no row's folder is an error too, so that a new folder gets
-its row. --target leaves out the last column's arrows and the rows it marks as today's only,
+its row. Counting a header and its source as one piece, no pieces include each other round a
+circle, unless every piece of the circle is in a row whose last column says "cycles".
+--target leaves out the last column's arrows, cycles and the rows it marks as today's only,
 which shows what the finished structure still needs.
 
-Exit status: 0 when every include is allowed, 1 with one line a fault, 2 for a table it cannot
-read.
+Exit status: 0 when every include is allowed and no circle is found, 1 with one line a fault, 2
+for a table it cannot read.
 """
 
 import argparse
@@ -33,11 +35,13 @@ SKIPPED_DIRS = {".git", "node_modules", "__pycache__"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 TICKED = re.compile(r"`([^`]+)`")
 TODAY_ONLY_ROW = "today only"
+CYCLES_TOLERATED = "cycles"
 
 
 class Row:
-    def __init__(self, folder, allowed, libraries, transitional, today_only):
+    def __init__(self, folder, allowed, libraries, transitional, today_only, cycles):
         self.folder = folder
+        self.cycles = cycles
         self.allowed = allowed
         self.libraries = libraries
         self.transitional = transitional
@@ -80,6 +84,7 @@ def read_table(path):
             TICKED.findall(cells[2]),
             TICKED.findall(cells[3]),
             TODAY_ONLY_ROW in cells[3],
+            CYCLES_TOLERATED in cells[3],
         )
     if not rows:
         raise TableError(f"{path}: the layering table has no rows")
@@ -128,6 +133,41 @@ def allowed_arrow(row, target, included, target_mode):
     return "*" in entries or target in entries or included in entries
 
 
+def include_cycles(edges):
+    """The circles of the piece graph (strongly connected parts of more than one piece)."""
+    index, low, stack, on_stack, circles = {}, {}, [], set(), []
+
+    def visit(piece):
+        index[piece] = low[piece] = len(index)
+        stack.append(piece)
+        on_stack.add(piece)
+        for other in sorted(edges.get(piece, ())):
+            if other not in index:
+                visit(other)
+                low[piece] = min(low[piece], low[other])
+            elif other in on_stack:
+                low[piece] = min(low[piece], index[other])
+        if low[piece] == index[piece]:
+            circle = []
+            while True:
+                other = stack.pop()
+                on_stack.discard(other)
+                circle.append(other)
+                if other == piece:
+                    break
+            if len(circle) > 1:
+                circles.append(sorted(circle))
+
+    for piece in sorted(edges):
+        if piece not in index:
+            visit(piece)
+    return circles
+
+
+def piece_of(path):
+    return os.path.splitext(path)[0]
+
+
 def check(root, table, target_mode):
     rows = read_table(os.path.join(root, table))
     if target_mode:
@@ -135,6 +175,7 @@ def check(root, table, target_mode):
     top_folders = {folder.split("/", 1)[0] for folder in rows}
     guarded = sorted({pattern for row in rows.values() for pattern in row.libraries})
     faults = []
+    edges = {}
     for path in source_files(root):
         own = row_of(path, rows)
         if own is None:
@@ -155,11 +196,17 @@ def check(root, table, target_mode):
                 ):
                     faults.append(f"{path}:{number}: {own} may not include <{name}>")
                 continue
+            if piece_of(included) != piece_of(path):
+                edges.setdefault(piece_of(path), set()).add(piece_of(included))
             target = row_of(included, rows)
             if target is None:
                 faults.append(f"{path}:{number}: {included} is in no row's folder")
             elif not allowed_arrow(row, target, included, target_mode):
                 faults.append(f"{path}:{number}: {own} may not include {included} ({target})")
+    for circle in include_cycles(edges):
+        circle_rows = {row_of(piece, rows) for piece in circle}
+        if target_mode or not all(r is not None and rows[r].cycles for r in circle_rows):
+            faults.append("these pieces include each other round a circle: " + ", ".join(circle))
     return faults
 
 
@@ -178,7 +225,7 @@ def main():
     for fault in faults:
         print(fault, file=sys.stderr)
     if faults:
-        print(f"{len(faults)} include(s) outside the layering table ({args.table})",
+        print(f"{len(faults)} fault(s) against the layering table of {args.table}",
               file=sys.stderr)
         return 1
     return 0

@@ -15,6 +15,8 @@
 # Sets VELDRAN_CHANGELOG_TEXT.
 
 set(changelog_source ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+set(release_heading
+    "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9]+)-([0-9]+)-([0-9]+) ([0-9][0-9]:[0-9][0-9]) UTC\\)$")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog_source})
 
 # "Www, DD Mmm YYYY" of a date, the weekday by Sakamoto's method.
@@ -49,8 +51,7 @@ foreach(line IN LISTS markdown_lines)
   math(EXPR line_number "${line_number} + 1")
   set(where "CHANGELOG.md:${line_number}")
   if(line MATCHES "^## ")
-    if(NOT line MATCHES
-       "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9]) ([0-9][0-9]:[0-9][0-9]) UTC\\)$")
+    if(NOT line MATCHES "${release_heading}")
       message(FATAL_ERROR "${where}: a release heading is \"## VERSION (YYYY-MM-DD HH:MM UTC)\"")
     endif()
     set(version ${CMAKE_MATCH_1})

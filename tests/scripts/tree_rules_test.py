@@ -63,10 +63,12 @@ class LayeringCheck(unittest.TestCase):
     def test_includes_outside_the_table_fail(self):
         cases = [
             # (scratch file, its include, what the fault names)
-            ("platform/scratch_above.cpp", '#include "ui/menu_bar.h"', "platform/ may not include ui/"),
+            ("platform/scratch_above.cpp", '#include "ui/menu_bar.h"',
+             "platform/ may not include ui/"),
             ("platform/scratch_host.cpp", '#include "platform/host/sdl/sdl_host.h"',
              "platform/ may not include platform/host/sdl/"),
-            ("tablet/scratch_shell.cpp", '#include "shell/main_loop.h"', "tablet/ may not include shell/"),
+            ("tablet/scratch_shell.cpp", '#include "shell/main_loop.h"',
+             "tablet/ may not include shell/"),
             ("ui/scratch_sdl.cpp", "#include <SDL.h>", "ui/ may not include <SDL.h>"),
             ("platform/host/web/scratch_zlib.cpp", "#include <zlib.h>",
              "platform/host/web/ may not include <zlib.h>"),
@@ -76,29 +78,41 @@ class LayeringCheck(unittest.TestCase):
         ]
         for path, include, fault in cases:
             with self.subTest(path=path):
-                write(self.tree, path, include + "\n")
-                try:
-                    result = self.check()
-                finally:
-                    os.remove(os.path.join(self.tree, path))
+                result = self.check_with({path: include})
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(path, result.stderr)
                 self.assertIn(fault, result.stderr)
 
+    def test_pieces_that_include_each_other_fail(self):
+        # A header and its source are one piece: a.h -> b.h -> a.cpp closes a circle.
+        result = self.check_with({
+            "ui/scratch_a.h": "#pragma once",
+            "ui/scratch_a.cpp": '#include "ui/scratch_a.h"\n#include "ui/scratch_b.h"',
+            "ui/scratch_b.h": '#include "ui/scratch_a.h"',
+        })
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn("round a circle: ui/scratch_a, ui/scratch_b", result.stderr)
+
+    def check_with(self, files):
+        for path, text in files.items():
+            write(self.tree, path, text + "\n")
+        try:
+            return self.check()
+        finally:
+            for path in files:
+                os.remove(os.path.join(self.tree, path))
+
     def test_allowed_arrows_pass(self):
         cases = [
-            ("tablet/scratch_below.cpp", '#include "ui/menu_bar.h"\n#include "buffers/shared_buffers.h"'),
+            ("tablet/scratch_below.cpp",
+             '#include "ui/menu_bar.h"\n#include "buffers/shared_buffers.h"'),
             ("platform/host/sdl/scratch_sdl.cpp", "#include <SDL.h>"),
             ("dictsearch/scratch_format.cpp", '#include "dictionary/line_scan.h"'),
             ("tests/ui/scratch_test.cpp", '#include "shell/main_loop.h"'),
         ]
         for path, include in cases:
             with self.subTest(path=path):
-                write(self.tree, path, include + "\n")
-                try:
-                    result = self.check()
-                finally:
-                    os.remove(os.path.join(self.tree, path))
+                result = self.check_with({path: include})
                 self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_a_table_naming_a_folder_without_a_row_is_refused(self):
@@ -146,7 +160,8 @@ class LicenceLines(unittest.TestCase):
 
             result = run("spdx.py", "check", "--root", root)
             self.assertEqual(result.returncode, 1)
-            for path in ("lib/part.cpp", "CMakeLists.txt", "tools/make.sh", "tools/check", "page/page.js"):
+            for path in ("lib/part.cpp", "CMakeLists.txt", "tools/make.sh", "tools/check",
+                         "page/page.js"):
                 self.assertIn(path, result.stderr)
             self.assertNotIn("words.txt", result.stderr)
             self.assertNotIn("journey.script", result.stderr)
