@@ -99,8 +99,10 @@ def read_table(path):
 
 def source_files(root):
     for directory, dirs, files in os.walk(root):
+        # The build trees (build/, build-package/, ...) lie at the top.
+        top = os.path.samefile(directory, root)
         dirs[:] = sorted(
-            d for d in dirs if d not in SKIPPED_DIRS and not d.startswith("build")
+            d for d in dirs if d not in SKIPPED_DIRS and not (top and d.startswith("build"))
         )
         for name in sorted(files):
             if name.endswith(SOURCE_SUFFIXES):

@@ -37,7 +37,9 @@ def listed_files(root):
         pass
     names = []
     for directory, dirs, files in os.walk(root):
-        dirs[:] = [d for d in dirs if d not in SKIPPED_DIRS and not d.startswith("build")]
+        top = os.path.samefile(directory, root)  # the build trees lie at the top
+        dirs[:] = [d for d in dirs
+                   if d not in SKIPPED_DIRS and not (top and d.startswith("build"))]
         for name in files:
             names.append(os.path.relpath(os.path.join(directory, name), root))
     return sorted(names)
