@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The long-lived buffers: allocated once, zero-filled, never released before exit.
 #include "buffers/shared_buffers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The long-lived buffers of veldran, below every subsystem that uses them: the shell allocates
 // each once at start-up, in the order of this header, and holds it until the process ends; the
 // subsystems named beside each read and write it in place. Until allocate_shared_buffers() has run

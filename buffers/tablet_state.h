@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The records of the tablet engine that live among the long-lived buffers: the letter grid of the
 // chosen tablet, the table of alternative spellings and the engine's own state (selection,
 // alternatives states and counts). The shell allocates one of each at start-up; the tablet engine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dictionary window: a double-framed window, the method dialog whose buttons run the
 // searches, and the closing key wait.
 #include "dictionary/dictionary_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // veldran's dictionary window, run from the main menu's "Dictionary" item: it offers a search by
 // word or by number over the loaded dictionary and shows its results.
 #pragma once

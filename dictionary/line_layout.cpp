@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The width of a shown line, without drawing it.
 #include "dictionary/line_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The column arithmetic of a dictionary line shown in veldran's dictionary window, also used by
 // the dictionary maker to keep every line inside the window. A column counter starts at a given
 // value; a run of TABs moves it to the next of the two tab stops; a "." is hidden; every other

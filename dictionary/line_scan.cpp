@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Backward and forward walks to the bounds of a line.
 #include "dictionary/line_scan.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines of the dictionary text: the bytes between two LFs (the start and the end of the text also
 // bound a line). Positions are byte offsets into a text of `length` bytes; the text needs no
 // terminator, and no function reads before its start or at or past `length`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number rule, computed in 16-bit unsigned arithmetic so that any run of digits wraps
 // modulo 65,536 instead of overflowing.
 #include "dictionary/number_rule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number rule of the dictionary: how an entry's number and a typed search number are read.
 // Used by both searches of veldran's dictionary window and by dictsearch.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number scan: memchr from one full stop to the next, the number rule on each entry.
 #include "dictionary/number_scan.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number search: every entry line whose number equals a target. The scan goes from full stop
 // to full stop: past the next ".", read the entry number up to the LF, move to that LF, compare.
 // Later full stops of a line are passed over with the rest of the line.

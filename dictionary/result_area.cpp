@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result rows and the drawing of a shown line through the shared line layout, so that the
 // window places every byte where dictsearch's and the dictionary maker's arithmetic expect it.
 #include "dictionary/result_area.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rows of the dictionary window where the searches list the lines they find: five lines a
 // page on rows 12 to 16, a pause with "Press any key." between pages, and the drawing of one
 // dictionary line by its column counter. Used by search_by_string and search_by_number.

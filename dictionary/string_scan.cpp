@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The string scan over the text's bytes. Neither program lets a search text hold an LF, so an
 // occurrence lies within one line; one that starts with an LF still moves the scan on.
 #include "dictionary/string_scan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The string search: every line that holds a search text, each line once. Both programs walk it
 // the same way: find the first occurrence, show its line, search on from that line's LF.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two colour attributes of the dictionary window: its texts, frame and background, and its
 // entry fields. Shared by the window and its two searches.
 #pragma once

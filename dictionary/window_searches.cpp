@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both searches walk the text with the shared scans, exactly as dictsearch does, and show each
 // line with show_line. The typed text lives in buffers::current_word, which the caller has emptied.
 #include "dictionary/window_searches.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two searches of veldran's dictionary window, the actions of the buttons of its method
 // dialog. Both type into buffers::current_word and read buffers::dictionary_text and
 // buffers::dictionary_length; they draw inside the open dictionary window (rows 10 to 18).

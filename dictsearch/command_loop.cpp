@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command key is read without echo and taken in lower case; any other key shows the command
 // list again.
 #include "dictsearch/command_loop.h"

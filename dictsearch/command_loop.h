@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // command_loop: the banner, then W, N and E commands until E or the end of input.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dictionary text the searches read: the loaded bytes of the dictionary file and their count.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Digits only: a sign, blanks or a unit in the setting are refused rather than guessed at.
 #include "dictsearch/idle_setting.h"
 

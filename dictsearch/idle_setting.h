@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DICTSEARCH_IDLE_SECONDS: how long a caller may stay silent before the session is ended. An
 // operator's setting for a served dictsearch; unset, the program waits for its caller for ever.
 #pragma once

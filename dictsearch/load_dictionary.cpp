@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two load failures end the program before the banner; an empty file counts as unreadable.
 // The caller sees only the program's own two messages; the reason goes to the report.
 #include "dictsearch/load_dictionary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading eno_sa.dic from the current directory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictsearch: the Enochian dictionary search a bulletin-board system runs for a caller, talking
 // through standard input and output. A dictionary it cannot use is also told to the system log,
 // and DICTSEARCH_IDLE_SECONDS, when set, ends a session whose caller stays silent that long.

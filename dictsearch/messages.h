@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text dictsearch prints, byte for byte. Line ends are written as LF; the console sends each
 // as CR LF.
 #pragma once

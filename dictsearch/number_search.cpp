@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number search walks the same number scan as veldran's dictionary window.
 #include "dictsearch/number_search.h"
 

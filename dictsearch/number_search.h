@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // search_by_number: the N command.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shown line is written in the pieces between its full stops.
 #include "dictsearch/print_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing a dictionary line as both searches show it.
 #pragma once
 

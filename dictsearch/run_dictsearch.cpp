@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The buffers are obtained once here and released when the run ends.
 #include "dictsearch/run_dictsearch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole run of dictsearch on a console: load eno_sa.dic from the current directory, then the
 // command loop. The program's main calls it with the standard console.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Upper-casing while reading, so the search text compares with the upper-case dictionary.
 #include "dictsearch/search_line.h"
 

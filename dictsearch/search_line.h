@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search line: the buffer a search text or number is typed into after a W or N command, and
 // read_search_line, which fills it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The string search prints the search text as data, never as a format.
 #include "dictsearch/string_search.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // search_by_string: the W command.
 #pragma once
 

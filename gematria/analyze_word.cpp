@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gematria/analyze_word.h"
 
 #include <span>

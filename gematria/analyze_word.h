@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The word-analysis window of the main menu's "Analyze word": one word typed, its gematric value
 // shown, and the screen beneath restored on the next key.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed table of 26 letter values.
 #include "gematria/letter_value.h"
 

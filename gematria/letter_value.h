@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Enochian gematric value of one letter. Used by the word value, the tablet engine's Number of
 // Spirit (through the word value) and the dictionary maker.
 #pragma once

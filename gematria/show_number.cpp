@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number field: its text is built in a buffer of the widest field, digits by to_chars, so
 // no format string is involved and no width can write past the buffer.
 #include "gematria/show_number.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A number shown right-aligned in a fixed-width screen field. The word-analysis window shows the
 // word value in it, the tablet information panel the Number of Spirit.
 #pragma once

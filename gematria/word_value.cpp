@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The word value: one pass over the shared word buffer with a table lookup per byte.
 #include "gematria/word_value.h"
 

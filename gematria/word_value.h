@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gematric value of the text in the shared word buffer (buffers::current_word). Callers fill
 // current_word, call compute_word_value, then read word_value right away.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte layout of the PIC pictures the program shows: a 17-byte header, the 16 EGA palette
 // register values, the number of packed blocks and the blocks themselves, each with a 5-byte
 // header. Shared by the loader, the writer and the picture tools.

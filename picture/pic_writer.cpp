@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PIC encoder: header, palette, then each plane as run-length-coded blocks.
 #include "picture/pic_writer.h"
 

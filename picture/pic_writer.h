@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes 640x350 pictures of four one-bit planes with a 16-byte EGA palette as PIC files that
 // show_picture and other readers of the format display. Used by the picture maker and the tests.
 #pragma once

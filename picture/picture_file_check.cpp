@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture/picture_file_check.h"
 
 #include "picture/pic_format.h"

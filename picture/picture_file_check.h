@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A look at a picture file before it is shown: show_picture reports nothing, so a caller that must
 // tell the user about a picture that cannot be shown asks here first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decodes a PIC file piece by piece through the caller's window and puts the expanded bytes into
 // the enabled display plane with the adapter's string operations: runs as fills, stretches of
 // literal bytes as copies, gathered a plane at a time. One byte stands for 8 pixels of one plane,

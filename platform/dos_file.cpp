@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // POSIX stands in for the DOS handle calls.
 #include "platform/dos_file.h"
 

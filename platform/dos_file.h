@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operating system's file calls as the picture loader uses them: open read-only, read into a
 // buffer, close. Handles are small integers; a failed open gives kNoFile.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Write mode 0 and read mode 0 of the EGA, the only modes the programs select. Any other mode is
 // a fault in the caller and stops the program at once rather than drawing something half-right.
 #include "platform/ega_adapter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The EGA adapter as the programs drive it: four bit planes of 64 KiB behind the memory window at
 // segment A000h, the sequencer's map mask, the graphics controller's write path (set/reset, data
 // rotate and function, bit mask, the four latches) and read path (read map select), and the

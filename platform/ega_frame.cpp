@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Planar to packed conversion. Where the compiler targets x86-64, an AVX2 path (taken when the
 // processor has it) makes 32 pixels at a time: each plane's four bytes spread to one bit a pixel
 // with a byte shuffle and a compare, the four planes combined into 32 colour indices, the palette

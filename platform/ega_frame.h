@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the EGA's displayed page (lines 0-349 of page 0) into 640x350 32-bit pixels for a host,
 // through the current palette. Used by the window host, the headless shots and the picture tools.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/glyph_cells.h"
 
 #include <algorithm>

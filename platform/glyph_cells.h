@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which text cells of the displayed page show a character the program drew: one bit a cell of
 // the 80x25 grid, kept by the emulated PC beside the EGA's planes. The toolkit sets a cell's bit
 // when it draws a glyph there; a picture, a screen clear or a block fill that covers the cell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 8x14 graphics character table of the video BIOS (what interrupt vector 43h points at in the
 // 640x350 mode): 256 glyphs of code page 437, 14 bytes each, top scanline first, bit 7 leftmost.
 // The table is generated at build time from the VGA 8x14 console font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build tool: writes the graphics character table as C++ source from a PSF1 console font with a
 // Unicode table (Debian's Uni2-VGA14.psf, already unpacked). Each code-page-437 byte is mapped to
 // Unicode with iconv; the font glyph for that character becomes the byte's glyph.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/graphics_library.h"
 
 #include "platform/pc.h"

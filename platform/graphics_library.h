@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two calls of the graphics library the programs make: select video mode 16 (640x350 in 16
 // colours) and clear the whole screen to colour 0 with the palette unchanged.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seam between the emulated PC and the outside world, as the PC defines it: what a host gives
 // the PC. A host makes the PC visible and feeds it input; the PC calls it from its input calls (key
 // waiting, read key, mouse status), so every modal loop of a program keeps the host alive without

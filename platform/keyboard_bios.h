@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard BIOS (interrupt 16h): a type-ahead buffer of 16-bit key words (character code in
 // the low byte, scan code in the high byte) that the host fills, and the two calls the programs
 // make: is a key waiting (it stays), and read a key (waits, removes).

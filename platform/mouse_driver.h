@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse driver (interrupt 33h) as the programs call it: reset, show and hide with the
 // driver's nesting counter, position and buttons in 640x350 pixels, and the pointer's ranges.
 // The pointer itself is an arrow the host draws over the frame while the counter says shown; it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The emulated PC: one EGA adapter, video BIOS, mouse driver and keyboard BIOS, and the host that
 // shows it and feeds it input. The programs reach it through pc(); it is made on first use and
 // outlives every object of the programs.

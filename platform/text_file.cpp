@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DOS text-mode reading over a binary POSIX stream.
 #include "platform/text_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a data file as a DOS text stream, as both programs read their data files.
 // Used by the shell's start-up loading and by dictsearch.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video BIOS calls the programs make (interrupt 10h): get and set the video mode, the cursor
 // position of page 0, the palette registers and border (function 10h, subfunctions 00h-02h), and
 // the graphics character table of the current mode (interrupt vector 43h).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the atlas of the four tablets into OUTDIR (build/atlas by default): index.html, a page
 # for each tablet, all.html for printing the whole atlas, the tablets' pictures as PNG, and the
 # pages' style sheet and script. Builds the atlas maker and the run directory it reads first.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds veldran's web page into build/web/ with Debian's Emscripten, in a tree of its own,
 # build/web-build: index.html and page.js, veldran.js, veldran.wasm and veldran.data (the run
 # directory packed as the program's current directory), the web app manifest and its icons (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the pictures of the README's guide from the scripts beside them in docs/guide/, with the
 # headless driver on the shipped data: each NAME.script ends with "shot NAME" and gives
 # docs/guide/NAME.png, the 640x350 frame shown at 4:3 as the window shows it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # scripts/write-service-worker.sh WEB_DIR: writes WEB_DIR/sw.js, the page's service worker, from
 # platform/host/web/service_worker.js.in with the list of every other file in WEB_DIR (and "./",
 # the page's own address). Its cache's name holds a digest of those files, so a page whose files

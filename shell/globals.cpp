@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/globals.h"
 
 #include "ui/colour_scheme.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's three global objects: the colour scheme, the screen (records the video mode and
 // selects the 640x350 mode) and the mouse (resets the driver in that mode).
 #pragma once

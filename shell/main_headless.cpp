@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // veldran-headless SCRIPT [OUTDIR]: veldran on the headless host, driven by a script.
 // Exit status: the program's own when it ends by itself; 124 when the script is used up and the
 // program asks for input again; 125 after 20 seconds; 2 for a script it cannot read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main loop: polls the keyboard, then the mouse, without pause, and hands each event on: a
 // waiting key or a press on row 1 to the menu bar; a click released on the tablet picture or on
 // the information panel to the tablet engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main screen's menu bar, owned by the entry routine for the whole run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // veldran in a web page: the web host, the program's globals, then its entry routine. The page
 // packs the run directory's files into the program's current directory and shows its end.
 #include "platform/host/web/web_host.h"

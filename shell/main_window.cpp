@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // veldran in a real window: the window host, the program's globals, then its entry routine.
 #include <cstdio>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/program_actions.h"
 
 #include "dictionary/dictionary_window.h"

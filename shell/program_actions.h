@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The subsystem operations the program's menus and dialogs call, gathered so the menu tables
 // name them in one place: word analysis, the dictionary window and a tablet's screen. Each opens
 // its subsystem's screen and returns when the user closes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // veldran's own menu contents: the "Enochian" menu of the main bar, the tablet dialog, the three
 // help panels, and the small actions behind them. Constant tables read by the toolkit's menu bar
 // and dialogs.

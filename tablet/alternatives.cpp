@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablet/alternatives.h"
 
 #include "buffers/shared_buffers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spellings of the name whose panel row was clicked, in the one shared table
 // buffers::permutation_list, and which name the table holds. At most one name is held at a time:
 // building another name's list makes the held one pending again.

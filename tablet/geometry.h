@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shape of an elemental tablet: the four tablets and their spirit names, the great cross and
 // the four sub-quadrants, and the squares each traditional name is read from. Constant data and
 // small pure functions over it; the picture click, the name derivation, the spellings and the

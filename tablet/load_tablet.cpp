@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablet/load_tablet.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading the chosen tablet's letters from the tablet file's text, read at start-up into
 // buffers::spirit_text, into buffers::tablet_grid.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablet/message_line.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message line: row 24, texts centred on column 40. The panel's requests write their answers
 // there, and so do the refusals of the tablet file and the pictures that cannot be shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablet/name_derivation.h"
 
 #include <cstdio>

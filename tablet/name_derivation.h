@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names the tablet engine derives from the grid and from each other: the Name of God, the
 // King and the six Seniors of the whole tablet; the Spirit, Kerub, intelligence and control force
 // around a selected spirit square; and the Archangel and Ruling Angel, composed from a letter of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The squares of the names that can have several spellings (the six Seniors, and the four names
 // read around the selected spirit square), in reading order, and the letters read from them.
 // Pure functions over the grid: the picture click derives the square names with them, the

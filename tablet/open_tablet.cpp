@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablet/open_tablet.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing a tablet: its picture, the menu bar and title over it, its letters from the tablet
 // file, and the information panel with the names of the whole tablet. The action behind the four
 // buttons of the tablet dialog.

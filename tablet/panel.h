@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The information panel on the right half of the main screen: its labels at column 40 of rows
 // 6 to 22, the names after them, and the alternatives markers. Drawing only; the names come from
 // the buffers of buffers/shared_buffers.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A click on the information panel: on a row whose name has spellings it offers them in a list
 // window; the Archangel's and Ruling Angel's rows answer with a note on row 23.
 #pragma once

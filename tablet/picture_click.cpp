@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablet/picture_click.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A click on the tablet picture: it chooses the square's sub-quadrant and, on one of the
 // sixteen spirit squares, selects the square and derives the Spirit, Kerub, intelligence and
 // control force around it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablet/picture_message.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the message line says about a tablet picture that cannot be shown, naming its file.
 #pragma once
 

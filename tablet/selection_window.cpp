@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablet/selection_window.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list window in which the user chooses one spelling of a name: the spellings of the table
 // down a column (the Kerub's in columns of eight), and a click on one of them. Modal: only the
 // mouse is polled, and the window closes only on a chosen spelling.

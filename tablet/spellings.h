@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every spelling of a name whose squares hold several readings: one reading of each square, in
 // every combination, in odometer order with the first square as the fastest wheel. Entry 0 is
 // always the spelling from the principal letters.

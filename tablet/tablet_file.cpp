@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablet/tablet_file.h"
 
 #include <algorithm>

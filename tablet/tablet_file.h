@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader of the tablet file (spirit.txt): one section per tablet, marked by the byte of the
 // tablet's key (0x01 AIR to 0x04 EARTH) alone on its line, then 13 rows of 12 fields separated
 // by single blanks, each row ended by a line feed, then the byte key + 1. A field is a square's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a text cell lies in display memory: the cell's height in scanlines, a text row's bytes
 // and the plane offset of one scanline of a cell.
 #pragma once

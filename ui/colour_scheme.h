@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour scheme of menus and dialogs: the normal word (bar, drop-downs, dialogs: frames,
 // texts and background) and the highlight word (the selected item of an open drop-down). One
 // global object, built at start-up before the program's own code runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message dialogs: a framed box centred on a cell, lines of centred text and a row of framed
 // buttons below them, run until the user picks a button (its letter, Enter or a click) or
 // dismisses the box. The program's help panels, its tablet choice and the dictionary's choice of

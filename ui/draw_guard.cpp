@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/draw_guard.h"
 
 #include "ui/mouse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/drop_down.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drop-down list of one menu of the bar, as MenuBar::run shows it: a framed window below the
 // title, joined to it by marks on the bar and junctions on the frame, one item a row, the
 // selected item in the highlight word.

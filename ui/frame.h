@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Box frames of code-page-437 line characters on a rectangle's border cells.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/input_field.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A one-line entry field of fixed width: the user types into a caller's buffer, characters are
 // only added or removed at the end, and the key that ends the entry goes back to the caller. The
 // word-analysis window and the dictionary searches use it.

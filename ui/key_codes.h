@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key codes as the program compares them: a character key gives its character code 1-255; a key
 // the BIOS reports with character code 0 gives 256 + its scan code.
 #pragma once

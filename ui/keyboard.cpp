@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/keyboard.h"
 
 #include "platform/pc.h"

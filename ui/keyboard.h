@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two keyboard operations of the program, over the keyboard BIOS.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The records of the program's constant menu and button tables: a MenuItem is one entry of a
 // drop-down list or one button of a dialog, a MenuDef one title of the menu bar with its items.
 // The menu bar and the dialogs read them; the shell defines them.

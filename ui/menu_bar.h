@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu bar on one screen row and the whole interaction with it: Alt and a title's letter or a
 // click on a title opens its drop-down list; arrows, letters, Enter and clicks choose; Escape or a
 // click elsewhere leaves; F1 calls help. The bar calls a chosen item's action itself, after the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse as every modal loop of the program samples it. The state is global and written by
 // the Mouse constructor (cleared, with the driver's answer to the reset) and by Mouse::poll; the
 // Mouse object carries no data. One object is built at start-up (it resets the driver) and torn

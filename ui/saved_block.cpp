@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/saved_block.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving a rectangle of cells and putting it back, pixel for pixel: what windows do to leave no
 // trace. The buffer holds, for each scanline from the top, the rectangle's bytes of plane 3, then
 // plane 2, plane 1 and plane 0: 56 bytes a cell.

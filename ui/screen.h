@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display set-up of the program: the constructor records the video mode in force and selects
 // the 640x350 16-colour mode; the destructor restores the recorded mode. One global object.
 #pragma once

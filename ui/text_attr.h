@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour attribute of a text cell: low byte the foreground colour index, high byte the
 // background colour index (palette indices; only the low four bits of each byte take effect).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text drawn as 8x14 cells over the 640x350 graphics screen, straight into the display planes
 // through the EGA's registers. Rows 1-25 and columns 1-80; every cell drawn is opaque: glyph
 // pixels in the foreground colour, all others in the background colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's own text cursor (the graphics mode has none) and the text position it stands on,
 // which is the video BIOS's cursor position of page 0. The bar is 8 pixels wide on scanlines 12
 // and 13 of the cell at the text position; it is drawn while the nesting depth is 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/user_input.h"
 
 #include "ui/keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's input as the toolkit's modal loops (menu bar, dialogs) take it: a click or a key.
 // The loop waits until the left button is pressed or a key is waiting; a press goes first and is
 // followed to its release, and the click acts on the cell where the button went up.

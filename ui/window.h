@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A rectangle of text cells painted over whatever is on the screen and removed again without a
 // trace: open saves the pixels beneath, close puts them back. Every pop-up of the program is one
 // (drop-down menus, dialogs, the word, dictionary and spelling windows), a local object of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where windows get their save-under buffers: the heap, unless a test has put other functions in
 // place, to make an open fail (the out-of-memory end) or to see the sizes asked for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The EGA write state every drawing operation of the toolkit starts from and leaves behind
 // (write mode 0, replace, no set/reset, all planes enabled, bit mask 0xFF), and the two
 // registers the drawing changes on the way: the planes a write reaches and the bit mask.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full 40,000-byte dictionary for the dictionary benchmarks, made here: a few heading lines,
 // then entry lines of random upper-case words with a TAB-separated gloss and a number, with
 // BITOM (number 194) planted in every 150th.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both dictionary searches over a full 40,000-byte dictionary, next to memmem over the same bytes
 // as the floor for a byte search.
 #include <benchmark/benchmark.h>

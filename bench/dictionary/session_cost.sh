@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The whole-process cost of one dictsearch session of 100 string searches, next to 100 runs of
 # grep -F over the same dictionary file (what a bulletin board would pay for a shell-script
 # search instead). Uses hyperfine when it is installed (Debian package hyperfine), else bash's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dictionary window's searches as the user meets them, over a full 40,000-byte dictionary
 // on the headless PC: open the window, pick the method, type, list the lines five to a page
 // with a key at every wait, close. Next to search_bench's bare scans this shows what the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Times pic2png as whole processes on the five shipped pictures: the mean wall time of a run and
 # the size of the PNG file it writes. With REFERENCE set to a command line in which {in} and {out}
 # stand for the picture and the PNG file, the same is measured for that command, and the ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PIC loader on each shipped picture of the run directory (file reads included), next to a
 // memcpy of the 112,000 bytes that showing a picture writes into the four planes.
 #include <benchmark/benchmark.h>

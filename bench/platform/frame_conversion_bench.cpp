@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window host pays for each presented frame: the planar page turned into 640x350 32-bit
 // pixels, next to a plain copy of the same output size.
 #include <benchmark/benchmark.h>

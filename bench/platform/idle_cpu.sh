@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the CPU that veldran uses while it waits for input in a real window (under Xvfb, X11
 # video driver): the process's user+system time over a quiet interval, as a percentage.
 # Usage: bench/platform/idle_cpu.sh [SECONDS] [VELDRAN]   (after ./test or ./run has built build/)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Measures veldran's web page in headless Chromium: the load time from navigation to the first
 frame (the splash), and the CPU that the browser's renderer process uses while the program waits
 at the main screen, over a quiet interval, beside the same figure for a blank page.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures how fast the window types a paste: under Xvfb, with xclip holding KEYS letters and a
 # line feed, Ctrl+Shift+V in "Analyze word" until the window shows the word's value (the frame
 # is looked at every few tenths of a second, which short pastes would mostly measure). Reports

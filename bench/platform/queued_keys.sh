@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Type-ahead in a real window (under Xvfb, X11 video driver): with the left button held on a blank
 # part of the main screen, 16 keys are typed (Alt+E, 14 letters that choose nothing, E for "Exit
 # program"), so they wait in the keyboard buffer while the main loop follows the button. Reports,

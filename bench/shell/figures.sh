@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Figures of veldran and dictsearch as a user meets them (after ./test or ./run has built build/):
 #   - start to the main screen: headless (the whole driver run of the splash, its key and the main
 #     screen), and in a real window under Xvfb: process start to the window mapped, to the splash

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tablet screen costs per user action, on the shipped tablets and pictures with the
 // program's globals in place: choosing a tablet (its picture, bar, letters and panel), a click on
 // a spirit square (four names and the panel refresh), and building the spellings of a Senior.

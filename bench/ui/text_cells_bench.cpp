@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of the toolkit's drawing through the EGA registers: a full line of text, and saving
 // and restoring the largest window's rectangle (13 rows by 79 columns).
 #include <benchmark/benchmark.h>

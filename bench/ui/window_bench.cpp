@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a pop-up costs before its contents are drawn: opening and closing the program's largest
 // window, the dictionary window of 13 rows by 79 columns (a 57,512-byte save-under), over a
 // busy screen with the program's globals in place; beside it, two memcpys of the save-under.

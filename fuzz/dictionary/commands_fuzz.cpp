@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes dictsearch's command loop with arbitrary standard input, in-process over a memory
 // console and a small dictionary. The first byte sets how many bytes each read delivers, as a
 // pipe or a slow caller may split them. Every session must end, start with the banner, and send

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the number rule, the line scans and the column arithmetic over arbitrary text. The first
 // bytes choose a target number and a search text; the rest is the dictionary, held in a buffer of
 // exactly its size so that any read past its end is caught. Each scan is checked against a plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // picture_fuzz_seeds DIR: the loader's seed corpus, small pictures made by the PIC writer and a
 // few hand-made files for the loader's corner cases (fewer than four blocks, a long run, a
 // 16-bit count of 0, a run past its block, a file that ends inside a block).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the PIC loader: each input is shown as a picture file, on page 0 for
 // inputs of even length and page 1 for odd ones. The file lives in memory (memfd) and is opened
 // by its /proc name, the way show_picture opens any file. After every input the adapter must be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the tablet file reader over arbitrary text, held in a buffer of exactly its size so that
 // any read past its end is caught. Every section is read into a grid that starts full of
 // garbage: a read that fails must leave it untouched, one that succeeds must leave every square a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte channel under a TextConsole: the process's standard handles, or memory in tests.
 #pragma once
 

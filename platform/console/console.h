@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console as dictsearch sees it: text out, single keys and lines in. The program's command
 // loop takes a Console, so it runs the same over standard input and output (TextConsole over a
 // StandardChannel) and in memory (over a MemoryChannel) in tests.

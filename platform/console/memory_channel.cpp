@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-memory console bytes.
 #include "platform/console/memory_channel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A ByteChannel over memory: input from a byte string, output collected into another. Lets tests
 // and fuzz targets run dictsearch's command loop in-process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // POSIX file descriptors 0 and 1 with termios and poll. The terminal's own mode is kept in static
 // storage so that the signal handler, which may run during a key wait, can give it back before the
 // signal's default action ends the process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The process's standard input and output as a ByteChannel. When standard input is a terminal it
 // is put in raw no-echo mode only while a single key is awaited and given back its own mode for
 // lines and at exit, also when SIGINT, SIGTERM or SIGHUP ends the program; a pipe or socket is

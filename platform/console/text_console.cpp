@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line ends are translated here rather than by the terminal, so a caller on a pipe, a socket or a
 // raw terminal sees the same bytes. A CR that ends a line may have its LF arrive later, with the
 // next key: that LF is dropped when it comes, so that it never answers a key wait by itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console's text rules over a ByteChannel: LF out as CR LF, output flushed before every read,
 // lines ended by LF, CR LF or a lone CR, and the end of input reported to the caller.
 #pragma once

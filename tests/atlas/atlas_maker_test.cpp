@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The atlas maker's own pieces: the 4:3 stretch of a picture, the dictionary lines found by their
 // word and shown as the window shows them, and the names the atlas lists beyond the panel's
 // (the angels of every Kerub and Spirit, the parts of the Name of God).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The atlas's pages read back: every name row of a tablet page with what it shows. Shared by the
 atlas's checks."""
 

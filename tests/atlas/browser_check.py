@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The atlas in headless Chromium, opened from file:// as a reader of the installed atlas opens it:
 
   outlines   for a sample of names (every kind, every tablet), reached by the pointer and by the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The atlas against the program's own panel: veldran-headless opens each tablet, reads the
 panel's tablet-wide rows, clicks all 64 spirit squares and opens the list window of every marked
 name; every name the panel shows must stand in the atlas in the same letters, with the same

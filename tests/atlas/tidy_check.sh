@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every page of a freshly made atlas through Debian's tidy: no error, and no warning but one
 # tidy 5.6 gives on every page because it predates the attribute (aria-current, which marks
 # the navigation's link to the page itself).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/dictmaker/dictionary_maker.h"
 
 #include <gtest/gtest.h>

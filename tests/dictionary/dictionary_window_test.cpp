@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dictionary window itself on the headless PC: its frame, title and method dialog, the ways
 // out that run no search, the entry fields, and the screen it leaves behind.
 #include "dictionary/dictionary_window.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The dictionary maker as the build runs it: a lexicon line that would break the dictionary
 # window's columns stops it with exit status 1 and a message naming the line, and no dictionary
 # is written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/line_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/line_scan.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers for the dictionary scans: a text held in a buffer of exactly its size (so the
 // sanitizers see any read past its end) and the lines a scan returns, as strings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped dictionary as the program reads it: every entry's number is the gematria of its
 // word, every entry keeps its columns in the dictionary window, and the names the tablet panel
 // shows can be looked up in it.

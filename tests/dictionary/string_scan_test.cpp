@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/string_scan.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tests of veldran's dictionary window share: the headless PC with the shell's buffers,
 // a small dictionary text put where the start-up would load it, a script of the user's keys, and
 // the screen as the window shows it at each of its key waits.

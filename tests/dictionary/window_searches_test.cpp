@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two searches of the dictionary window, driven by keys on the headless PC: which lines they
 // list, where each byte lands, the five-line pages and their pauses.
 #include <string>

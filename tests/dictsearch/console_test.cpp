@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console's text rules, run over memory: line ends out and in, the CR LF pair across a line
 // and the key after it, the end of input, and flushing before every read.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DICTSEARCH_IDLE_SECONDS as the program reads it: whole seconds or no limit, and nothing
 // guessed from a value it does not understand.
 #include "dictsearch/idle_setting.h"

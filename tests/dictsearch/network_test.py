@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Serving dictsearch to many callers at once through socat, on the loopback interface.
 
 Starts socat on a free 127.0.0.1 port in the run directory, one dictsearch on a raw pty for

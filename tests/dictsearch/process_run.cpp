@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fork and exec with two pipes; input and output are moved in one poll loop, so a program that
 // writes more than a pipe holds before reading all its input cannot block the test.
 #include "tests/dictsearch/process_run.h"

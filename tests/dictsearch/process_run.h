@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running the real dictsearch program for a test: in a directory of its own, standard input fed
 // through a pipe, standard output collected.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictsearch on a terminal (a pseudo-terminal here): raw and silent only while a key is awaited,
 // and the terminal's own mode given back for a line, at exit, and when a signal ends it.
 #include <fcntl.h>

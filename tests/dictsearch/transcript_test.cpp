@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictsearch as a caller sees it: the exact bytes of standard output for given standard input,
 // from the real program run in a directory holding a small dictionary.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """veldran's web page in a real browser: served on a loopback port and driven in headless
 Chromium with real key and mouse events. At each step the canvas must equal, pixel for pixel,
 the headless driver's frame of the same script; Alt+E, E then ends the program, the page says so

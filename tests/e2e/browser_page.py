@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """veldran's web page in headless Chromium: serves a built page folder on a loopback port, opens
 it through chromedriver and reads the canvas back. Shared by the browser check and the page
 benchmark. Needs Debian's chromium, chromium-driver and python3-selenium (run with

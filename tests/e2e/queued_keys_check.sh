@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Type-ahead in the real window under Xvfb: keys typed while the main loop follows a held button
 # wait in the keyboard buffer, and after the release the program takes every one of them (Alt+E,
 # 14 letters that choose nothing, E for "Exit program"), so it ends with status 0. The time it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs one journey of veldran on the headless driver in the run directory and compares every
 # screen it takes with the expected file beside the script.
 # A journey is journeys/NAME.script; its line "# status: N" gives the expected exit status, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real window under Xvfb: veldran refuses to start without a display; with one, a journey
 # through a tablet, its spellings and a word shows the same frames as a headless run of the same
 # steps and ends with status 0 through "Exit program"; SIGTERM ends it with status 0 too, and the

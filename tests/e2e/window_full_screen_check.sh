@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Alt+Enter under Xvfb, first with no window manager, then under openbox: each time the window
 # goes to full screen and back it shows the whole frame in 4:3, as large as fits (the window's
 # picture, cut to the frame and brought back to 640x350, against the headless frame), and a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers of the real-window checks, sourced by them: a private Xvfb, the headless driver's frame
 # of a journey, the window's frame compared with it, clicks on the page, and the window started.
 # The caller sets veldran, headless, run_dir, work (a temporary folder) and pids (an array whose

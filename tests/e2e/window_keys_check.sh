@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window's own keys under Xvfb, with xclip as the other program on the clipboard:
 # Ctrl+Shift+C puts the screen's text there; Ctrl+Shift+V and Shift+Insert type the clipboard's
 # text into the program (the window then shows the headless frame of the same text typed by

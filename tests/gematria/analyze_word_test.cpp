@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The word-analysis window on the headless PC: what it shows for typed words, whatever key ends
 // the typing, and the screen it leaves behind.
 #include "gematria/analyze_word.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number field on the headless PC, judged on the decoded cells.
 #include "gematria/show_number.h"
 

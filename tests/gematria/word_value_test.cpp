@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gematria/word_value.h"
 
 #include <gtest/gtest.h>

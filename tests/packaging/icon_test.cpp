@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon maker's scaling and its PNG files: the rectangle keeps the shape it has on the 4:3
 // screen, every frame pixel counts by the part of an icon pixel it covers, and nothing outside the
 // rectangle reaches the icon. The icons' rectangle is the shipped splash picture's outer frame.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks of the Debian package that ./run package writes, each on the package unpacked into a
 scratch root with dpkg -x:
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The Debian package under a real systemd, as an administrator meets it: a Debian 12 root made
 with mmdebstrap (the package's dependencies, read from its control file, with systemd, the telnet
 server and client and socat), booted with systemd-nspawn on a private network, the package

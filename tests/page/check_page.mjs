@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // node check_page.mjs WEB_DIR: serves the built page on a loopback port (gzip -9 where the
 // browser takes it, as a static host would) and judges it in Debian's Chromium (CHROME_PATH,
 // else /usr/bin/chromium). axe-core must find no violation at the splash and at a tablet's

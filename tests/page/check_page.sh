@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # tests/page/check_page.sh WEB_DIR: the npm-based checks of the built page (check_page.mjs:
 # Lighthouse and axe-core in Debian's Chromium). The packages are installed with npm ci from the
 # lock file into tests/page/node_modules, and kept there until the lock file changes.

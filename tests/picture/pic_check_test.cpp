@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What pic2png refuses before it shows a file, and that it takes what the writer makes.
 #include "tools/pic2png/pic_check.h"
 

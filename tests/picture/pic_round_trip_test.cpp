@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures made by the PIC writer and shown by the loader: lines 1-349 come back exactly, for
 // flat, striped and noisy images and several block sizes, on either page; line 0 keeps what the
 // screen held. Also the file's own layout, which other readers of the format rely on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers of the picture tests: hand-made PIC files (header, palette, block count, raw blocks),
 // files in the test's temporary folder, and show_picture called the way the program calls it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PIC loader on hand-made files: what it leaves alone, where each block's bytes land, how
 // runs are cut and continued, and what a file that ends early draws.
 #include "picture/show_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash picture: where the picture maker puts the four tablets and the four lines of the
 // Tablet of Union, each line next to the tablet it names and clearly nearer to it than to any
 // other, and that the shipped b_cross.pic shows each name there and nowhere else.

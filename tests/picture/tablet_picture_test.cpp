@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tablet pictures the picture maker draws from the tablet file: where they draw and where
 // they must not, the colouring and marks of the squares, that a letter changed in the file
 // changes the picture, and that the shipped pictures show exactly what the maker draws.

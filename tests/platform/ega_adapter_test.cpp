@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ega_adapter.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame conversion on noisy planes and a scrambled palette: every pixel shows the palette
 // colour of its four plane bits, on the fast path and the portable one alike, and a conversion
 // of some lines leaves the others alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The EGA's string operations against the single-byte accesses they stand for: for random
 // register states, offsets, counts and data (runs past the plane's end included), both leave the
 // same planes, latches and damage.

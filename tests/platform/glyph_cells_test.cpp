@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The record of which cells show a glyph the program drew: set and cleared by cells and by
 // display bytes, and kept with saved rectangles.
 #include "platform/glyph_cells.h"

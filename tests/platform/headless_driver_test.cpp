@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless driver as a process: exit statuses, script errors and the screen file.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

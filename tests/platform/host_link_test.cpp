@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PC's BIOS parts reach their host only through the HostLink they are given: each input call
 // polls it with its own kind, a key read reports the word it took and a mode switch the new mode,
 // and with no host attached the calls still work. Built here without a Pc, as the seam allows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's waiting rule on the call sequences of the programs' loops: queued keys reach a loop
 // that asks for keys without a wait, while a loop that only follows the mouse, or one that asks
 // for keys and never takes them, keeps waiting and does not spin.

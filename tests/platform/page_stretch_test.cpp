@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page stretched to 4:3: which page line each of the 480 lines shows, as ImageMagick's point
 // filter picks them for the guide's pictures ("-filter point -resize 640x480!").
 #include "platform/host/shared/page_stretch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/shared/paste_keys.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PNG writer, read back with zlib: the page as 4-bit indices with the current palette, and
 // 32-bit frames as indices when they have at most 16 colours and as RGB otherwise, every pixel
 // as it was.

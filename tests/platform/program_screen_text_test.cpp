@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen as text, as a host copies it, on the whole program's screens with the shipped
 // pictures: the splash and the four tablets, driven on the headless host as the driver drives
 // it. A picture's pixels that happen to look like a glyph (the tablets' headings hold such

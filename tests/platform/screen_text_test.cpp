@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/shared/screen_text.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/shared/screenshot_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/data_files.h"
 
 #include <unistd.h>

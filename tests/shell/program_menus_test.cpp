@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own menu bar, tablet dialog and help panels, from the shell's tables, run through
 // the toolkit: the geometry and texts the user sees. The operations the menus call into other
 // subsystems are recorded here instead (the menus library leaves them to the program to link).

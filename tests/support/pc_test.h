@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A test fixture with the program's world on a freshly powered-on PC: the headless host
 // attached, the colour scheme, screen (mode 10h) and mouse built as at start-up, the text cursor
 // hidden once as the program keeps it at rest. Tests queue input on host_ and judge decoded cells

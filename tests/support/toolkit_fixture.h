@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tests that drive the toolkit's pop-ups share (the toolkit's own, and the tablet,
 // shell and gematria tests through their screens): the program's resting state on the headless
 // PC (PcTest leaves the text cursor hidden once; here the main screen's normal colour word is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every message the tablet engine writes of its own on the message line, over every tablet, row,
 // count and picture it can name: each fits the 27 blanks that clear the line, so the next clearing
 // or " NO PERMUTATIONS!" leaves nothing of it.

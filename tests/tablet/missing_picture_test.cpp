@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A tablet whose picture cannot be shown: the screen below the menu bar is cleared, so no other
 // tablet's picture stays beside its names, the message line names the file, and the tablet is
 // loaded all the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A tablet section the reader refuses: the engine is left as before any tablet was chosen, with
 // the refused tablet's picture, the panel's labels and nothing after them, and the refusal on the
 // message line, until a tablet loads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Panel clicks: the spellings lists of the names with alternatives, their windows and click
 // rules, which name the shared table holds, and the messages of the other rows.
 #include "tablet/selection_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The squares each name reads and the spellings enumerated from their readings.
 #include "tablet/spellings.h"
 

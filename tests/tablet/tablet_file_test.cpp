@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tablet file reader on the shipped file and on small sections that keep or break the layout.
 #include "tablet/tablet_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tablet engine's screen tests share: the program's resting state on the headless PC,
 // the shared buffers emptied before every test, a tablet file of the test's choosing in
 // buffers::spirit_text, and clicks on squares and panel rows.

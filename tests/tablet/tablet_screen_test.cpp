@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tablet screen on the headless PC: the panel after a tablet is chosen, and the picture
 // clicks that select squares, judged on the decoded cells.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message dialogs driven by keys and clicks on the headless PC, judged on the decoded screen.
 #include "ui/dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry field driven by typed keys on the headless PC: what it shows, where its cursor bar
 // stands and what it leaves in the buffer and returns.
 #include "ui/input_field.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu bar driven by keys and clicks on the headless PC, judged on the decoded screen. The
 // bar here has four menus, one of them with a single item, so that stepping, switching and the
 // title rules can show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's one failure, a window whose save-under cannot be had, run in a child process: the
 // message on standard output, exit status 1, and the globals torn down on the way out (pointer
 // hidden, the start-up video mode back).

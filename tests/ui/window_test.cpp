@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows open over whatever is on the screen and close without a trace.
 #include "ui/window.h"
 

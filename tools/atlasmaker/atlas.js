@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Outlines the squares of the name pointed at or moved to on its tablet's picture, numbered in
 // reading order, from the square geometry the page carries. The page reads whole without it.
 (function () {

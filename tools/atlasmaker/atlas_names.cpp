@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/atlasmaker/atlas_names.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names one tablet gives, as the atlas lists them: the tablet spirit name, the three Names
 // of God, the King and the six Seniors, and for each sub-quadrant its intelligence, control
 // force, four Kerubs with their Archangels and sixteen Spirits with their Ruling Angels. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/atlasmaker/dictionary_lines.h"
 
 #include <cctype>

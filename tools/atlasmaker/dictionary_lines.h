@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines of the program's dictionary (enocdic.txt, read as the program reads it) found by
 // their word, the line's text up to its first TAB, and shown as the dictionary window shows
 // them: each TAB run a gap to the next column stop, the "." before the number hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/atlasmaker/html_text.h"
 
 #include "tablet/geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small pieces of HTML text: escaping and the shared head and foot of every atlas page.
 #pragma once
 

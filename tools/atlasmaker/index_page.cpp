@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The atlas's contents page; printed, it is the contents of the atlas.
 #include "tools/atlasmaker/html_text.h"
 #include "tools/atlasmaker/tablet_page.h"

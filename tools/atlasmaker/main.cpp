@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // atlasmaker RUN_DIR OUT_DIR: the atlas of the four tablets from a run directory's spirit.txt,
 // enocdic.txt and tablet pictures, read as veldran reads them, written into OUT_DIR: index.html,
 // a page for each tablet, all.html with all four for printing, each tablet's picture as a 4:3

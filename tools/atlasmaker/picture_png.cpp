@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/atlasmaker/picture_png.h"
 
 #include <cstdio>

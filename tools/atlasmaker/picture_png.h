@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A tablet picture as the atlas shows it: the PIC file drawn by the program's own loader on the
 // emulated EGA, the 640x350 frame stretched to 640x480 (the 4:3 screen it was drawn for) and
 // written as a PNG file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/atlasmaker/tablet_page.h"
 
 #include <cstdio>

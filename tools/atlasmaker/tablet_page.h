@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The atlas's pages of the tablets: one page a tablet (its picture and its names as the panel
 // groups them), and one page holding all four for printing, each tablet on pages of its own.
 #pragma once

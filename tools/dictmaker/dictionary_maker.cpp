@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maker works on LF-ended lines, which is how both programs see the file, and writes CR LF
 // only when it joins them; the size and width checks therefore count what the programs read.
 #include "tools/dictmaker/dictionary_maker.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Making the dictionary text from the lexicon: a few heading lines without a full stop, then one
 // entry a line, WORD TAB GLOSS TAB "." VALUE, ordered by value and then by word, lines ended by
 // CR LF. The checks here are what keep the file readable by both programs.

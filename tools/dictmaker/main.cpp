@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictmaker LEXICON SPIRIT_TXT OUTPUT...: writes the dictionary made from LEXICON and the names
 // of the tablets of SPIRIT_TXT to every OUTPUT (the build writes enocdic.txt and eno_sa.dic into
 // the run directory). Writes nothing and exits 1 when they do not make a valid dictionary.

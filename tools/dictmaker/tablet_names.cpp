@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/dictmaker/tablet_names.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names the four tablets give, as dictionary entries: each tablet's spirit name, the three
 // divine names of its Name of God, its King and six Seniors, and for each of its four
 // sub-quadrants the intelligence, the control force, the four Kerubs of the kerub row and the

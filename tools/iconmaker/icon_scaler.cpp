@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A box filter along each axis: every icon pixel spans a fraction of a frame pixel or several of
 // them, and each frame pixel counts by the length of its overlap with the icon pixel.
 #include "tools/iconmaker/icon_scaler.h"

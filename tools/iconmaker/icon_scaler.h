@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scales a rectangle of the 640x350 frame into a square icon, as the rectangle looks on the 4:3
 // screen: the frame's pixels are taller than wide, so the rectangle is stretched upright first,
 // then fitted into the square and centred, with transparent margins where it does not fill it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // iconmaker IN.pic LEFT TOP RIGHT BOTTOM SIZE OUT.png: shows a PIC picture with the program's own
 // loader on the emulated EGA, cuts the pixel rectangle LEFT..RIGHT x TOP..BOTTOM out of it and
 // writes it as a SIZE x SIZE icon (see icon_scaler.h). The build makes the desktop icons with it

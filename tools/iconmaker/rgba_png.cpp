@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One IDAT chunk, no filters: the icons are small.
 #include "tools/iconmaker/rgba_png.h"
 

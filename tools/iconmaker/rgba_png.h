@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes 0xAARRGGBB pixels as an 8-bit RGBA PNG file (the icons need their alpha, which the
 // frame shots of the headless host do not have).
 #pragma once

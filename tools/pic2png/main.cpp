@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pic2png IN.pic OUT.png: shows a PIC picture with the program's own loader on the emulated EGA
 // (page 0 of a freshly cleared screen) and writes the 640x350 result as a PNG file of 4-bit
 // palette indices with the picture's palette. A missing, truncated or foreign file gives a message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Walks the header and the chain of blocks by their packed lengths.
 #include "tools/pic2png/pic_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What pic2png checks before it shows a file: that it is a 640x350 PIC picture of four one-bit
 // planes with a 16-byte palette, stored packed, and that all its blocks are there. The loader
 // itself checks none of this, so without it a bad file would quietly give a garbled picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each span of a scanline is painted byte by byte: set/reset supplies the colour to all four
 // planes at once, the bit mask keeps the pixels outside the span, and a read first loads the
 // latches so the masked pixels are written back unchanged.

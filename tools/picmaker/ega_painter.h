@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel-precise drawing on page 0 of the emulated EGA for the picture maker: filled rectangles,
 // frames and scaled glyphs of the video BIOS's character table, written through the card's
 // set/reset path and bit mask. Everything is clipped to the 640x350 page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // picmaker SPIRIT_TXT OUTDIR: draws the splash picture and the four tablet pictures on the
 // emulated EGA and writes them as b_cross.pic, air.pic, water.pic, fire.pic and earth.pic into
 // OUTDIR. The build runs it whenever the tablet file or the drawing code changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mode 10h as a blank page for each picture, and the planes taken from it for the PIC writer.
 #include "tools/picmaker/picture_page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page the picture maker draws each picture on, and that page taken as a picture to write.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Layout: title at four times the glyph size, a subtitle, then the great table (AIR upper left,
 // WATER upper right, EARTH lower left, FIRE lower right, each with its white crosses) split by the
 // black cross. Each tablet's spirit name, its line of the Tablet of Union, stands on the outer side

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash picture b_cross.pic: the four elemental tablets in miniature around the black cross
 // that joins them, each named by its line of the Tablet of Union, with the program's title
 // "QUORVALIS" above and a line asking for a key below. The layout is public so that the tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The square kinds and element colours of the tablet pictures and the splash picture.
 #include "tools/picmaker/tablet_colours.h"
 

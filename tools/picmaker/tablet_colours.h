@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Golden Dawn colouring of a tablet's squares, shared by the tablet pictures and the splash
 // picture: the great cross (row 6, columns 5 and 6) and the four Calvary crosses (each
 // sub-quadrant's cross column and second row) are lettered black on white; the kerubic and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws one tablet picture: title, framed grid of lettered squares, legend.
 #include "tools/picmaker/tablet_picture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four tablet pictures: the 156 squares of a tablet at the click geometry of the tablet engine
 // (square (c, r) covers x 36+19c to 54+19c and y 56+16r to 71+16r), coloured in the Golden Dawn
 // manner, each framed and lettered with its principal letter, squares with variant letters marked

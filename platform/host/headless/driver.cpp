@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/headless/driver.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless driver's command line, SCRIPT [OUTDIR]: the script read from its file and parsed
 // into the host's steps, its screen and shot files written into OUTDIR (made when missing; the
 // current directory without it), the host attached to the PC, and the time limit started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless host: input from a list of steps instead of a person, frames kept in memory. Used
 // by the headless driver, by tests that drive the programs' modal loops, and by tools.
 //

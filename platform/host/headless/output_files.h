@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless driver's files: a script's `screen NAME` writes OUTDIR/NAME.txt, the text cells
 // decoded back to the screen file, and `shot NAME` writes OUTDIR/NAME.png, the page in its
 // palette. A file that cannot be written is reported on standard error, and the run goes on.

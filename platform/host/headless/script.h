@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script language of the headless driver: one step a line; blank lines and lines starting
 // with '#' are ignored.
 //   key NAME     one key press: a printable character, Enter Esc Backspace Tab Home End Up Down

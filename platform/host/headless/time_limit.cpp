@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/headless/time_limit.h"
 
 #include <unistd.h>

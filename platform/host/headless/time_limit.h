@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless driver's time limit: a run that takes longer ends with kTimeLimitStatus and a
 // message on standard error, so a program stuck in a loop that never asks for input cannot hang
 // a test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/sdl/full_screen.h"
 
 #include <SDL_syswm.h>

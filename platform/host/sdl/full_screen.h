@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full screen and back for the window host's Alt+Enter. Under a window manager that offers full
 // screen, the window asks it. A bare X server has nobody to act on that request, yet SDL would
 // take the window for full screen and draw at the display's size inside the unchanged window; so

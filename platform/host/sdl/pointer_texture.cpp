@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/sdl/pointer_texture.h"
 
 namespace platform::sdl {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse pointer as a texture the window host draws over the frame.
 #pragma once
 

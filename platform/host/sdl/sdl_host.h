@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window host: shows the emulated PC's displayed page in a resizable SDL2 window at 4:3
 // aspect, turns host keys into BIOS key words and the host pointer into mouse-driver state, and
 // draws the pointer over the frame while the driver shows it. It presents only when something

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL key events to the host-neutral keys of the key map.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/sdl/window_keys.h"
 
 #include <cstdlib>

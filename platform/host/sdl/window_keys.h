@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's own keys, which the window host keeps for itself and never hands to the program:
 // Ctrl+Shift+C copies the screen as text to the clipboard, Ctrl+Shift+V and Shift+Insert paste
 // the clipboard as typed keys, F12 saves a screenshot. What they did shows in the window's title

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/shared/cell_decoder.h"
 
 #include <algorithm>

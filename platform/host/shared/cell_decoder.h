@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the displayed page back as text cells: for each 8x14 cell, the character and attribute
 // whose glyph, drawn opaque, gives exactly its pixels, with the hot-key underline and the text
 // cursor bar recognised. The headless driver's screen files and the tests are built on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When a host may wait for host events at a poll that found none: the rule that keeps a program
 // that polls without pause from spinning, without making it wait for keys it already has. Keys
 // in the keyboard buffer are the program's to take, so a poll for keys does not wait while they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/shared/key_map.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host keys to BIOS key words (character code low, scan code high), US layout, as the keyboard
 // BIOS of a PC reports them. Shared by the window host (keys pressed) and the headless driver
 // (keys named in a script), so both give the programs the same words.

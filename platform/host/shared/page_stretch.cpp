@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/shared/page_stretch.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 640x350 page in the 4:3 shape a monitor shows it in: 640x480, each of the 480 lines a copy
 // of the page line nearest to its middle. The window's screenshots are made so, and the guide's
 // pictures are made the same way by ImageMagick's point filter, pixel for pixel. Shared by the

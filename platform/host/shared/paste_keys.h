@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pasted text as typed keys, for a host's "paste": the text turned into BIOS key words, and a
 // feeder that hands them to the keyboard buffer only while it has room, so that a long paste
 // arrives whole as the program takes its keys. Used by the window host and the web host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes PNG files of the screen: the headless driver's shots, the picture tools' pictures and
 // the window's screenshots. A 16-colour page is written as what it is, 4-bit palette indices
 // with a palette, which is far less to compress than 24-bit colour and gives smaller files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The displayed page as plain text, for a host's "copy the screen": the 25 rows of decoded cells
 // as UTF-8. Used by the window host and the web host.
 #pragma once

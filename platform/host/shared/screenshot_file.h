@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screenshots a person takes of the window: where they go, what they are called, and the file,
 // the frame in its palette as a PNG of 640x480, the 4:3 shape the window shows it in. Used by the
 // window host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/web/browser_keys.h"
 
 namespace platform::web {

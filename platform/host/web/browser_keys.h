@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Browser key events to BIOS key words, through the same key map as the window host and the
 // headless driver, so that all three give the programs the same word for every key. Used by the
 // web host; built natively as well, where its tests run.

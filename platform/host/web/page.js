@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page around veldran's screen: the runtime's Module (loading, the program's end and a
 // button that starts it again), taps on the screen, the key strip with its sticky Alt, the field
 // that raises a device's own keyboard, the region that holds the screen's text for screen

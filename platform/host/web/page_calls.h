@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's functions that the web host calls, written in JavaScript in web_host_library.js and
 // linked with --js-library. Pointers are into the program's memory; the page copies what it keeps.
 #pragma once

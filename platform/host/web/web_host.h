@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web host: shows the emulated PC's displayed page in the page's <canvas id="screen">, whose
 // backing store is the 640x350 frame (the page's style shows it at 4:3), turns browser keys into
 // BIOS key words and the browser pointer into mouse-driver state, and moves the page's pointer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's side of the web host: the functions the C++ host (web_host.cpp) calls to draw the
 // frame and the pointer on the page, wait for input, and reach the clipboard. Linked into the
 // program with Emscripten's --js-library; page_calls.h declares them to the C++.
