@@ -5,18 +5,16 @@
 The table (between the markers <!-- layering table --> and <!-- end of layering table -->) has
 one row a folder:
 
-    | folder | may include | libraries | until the shared host folder lands |
+    | folder | may include | libraries |
 
 A source file belongs to the row of the longest folder that holds it, and so does an included
 project file. A file may include files of its own row and of the rows (or single files) named in
-backticks in "may include" and in the last column; `*` there means every row. An outside
+backticks in "may include"; `*` there means every row. An outside
 header that matches a pattern of the "libraries" column of any row (`SDL*.h`, `zlib.h`) may be
 included only where its own row names it; other outside headers (the standard library, the
 system's) are free. A source file in no row's folder is an error too, so that a new folder gets
 its row. Counting a header and its source as one piece, no pieces include each other round a
-circle, unless every piece of the circle is in a row whose last column says "cycles".
---target leaves out the last column's arrows, cycles and the rows it marks as today's only,
-which shows what the finished structure still needs.
+circle.
 
 Exit status: 0 when every include is allowed and no circle is found, 1 with one line a fault, 2
 for a table it cannot read.
@@ -34,18 +32,13 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp")
 SKIPPED_DIRS = {".git", "node_modules", "__pycache__"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 TICKED = re.compile(r"`([^`]+)`")
-TODAY_ONLY_ROW = "today only"
-CYCLES_TOLERATED = "cycles"
 
 
 class Row:
-    def __init__(self, folder, allowed, libraries, transitional, today_only, cycles):
+    def __init__(self, folder, allowed, libraries):
         self.folder = folder
-        self.cycles = cycles
         self.allowed = allowed
         self.libraries = libraries
-        self.transitional = transitional
-        self.today_only = today_only
 
 
 class TableError(Exception):
@@ -68,8 +61,8 @@ def read_table(path):
         if not line.startswith("|"):
             continue
         cells = [cell.strip() for cell in line.strip("|").split("|")]
-        if len(cells) != 4:
-            raise TableError(f"{path}:{number}: a row needs 4 cells, has {len(cells)}")
+        if len(cells) != 3:
+            raise TableError(f"{path}:{number}: a row needs 3 cells, has {len(cells)}")
         folder = TICKED.findall(cells[0])
         if not folder:
             continue  # the heading and its rule
@@ -82,14 +75,11 @@ def read_table(path):
             folder,
             TICKED.findall(cells[1]),
             TICKED.findall(cells[2]),
-            TICKED.findall(cells[3]),
-            TODAY_ONLY_ROW in cells[3],
-            CYCLES_TOLERATED in cells[3],
         )
     if not rows:
         raise TableError(f"{path}: the layering table has no rows")
     for row in rows.values():
-        for entry in row.allowed + row.transitional:
+        for entry in row.allowed:
             if entry == "*":
                 continue
             if entry.endswith("/") and entry not in rows:
@@ -128,11 +118,10 @@ def project_path(root, includer, quote, name, top_folders):
     return None
 
 
-def allowed_arrow(row, target, included, target_mode):
+def allowed_arrow(row, target, included):
     if target == row.folder:
         return True
-    entries = row.allowed + ([] if target_mode else row.transitional)
-    return "*" in entries or target in entries or included in entries
+    return "*" in row.allowed or target in row.allowed or included in row.allowed
 
 
 def include_cycles(edges):
@@ -170,10 +159,8 @@ def piece_of(path):
     return os.path.splitext(path)[0]
 
 
-def check(root, table, target_mode):
+def check(root, table):
     rows = read_table(os.path.join(root, table))
-    if target_mode:
-        rows = {folder: row for folder, row in rows.items() if not row.today_only}
     top_folders = {folder.split("/", 1)[0] for folder in rows}
     guarded = sorted({pattern for row in rows.values() for pattern in row.libraries})
     faults = []
@@ -203,12 +190,10 @@ def check(root, table, target_mode):
             target = row_of(included, rows)
             if target is None:
                 faults.append(f"{path}:{number}: {included} is in no row's folder")
-            elif not allowed_arrow(row, target, included, target_mode):
+            elif not allowed_arrow(row, target, included):
                 faults.append(f"{path}:{number}: {own} may not include {included} ({target})")
     for circle in include_cycles(edges):
-        circle_rows = {row_of(piece, rows) for piece in circle}
-        if target_mode or not all(r is not None and rows[r].cycles for r in circle_rows):
-            faults.append("these pieces include each other round a circle: " + ", ".join(circle))
+        faults.append("these pieces include each other round a circle: " + ", ".join(circle))
     return faults
 
 
@@ -216,11 +201,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
     parser.add_argument("--table", default="docs/ARCHITECTURE.md")
-    parser.add_argument("--target", action="store_true",
-                        help="leave out the arrows and rows that only today's tree needs")
     args = parser.parse_args()
     try:
-        faults = check(os.path.abspath(args.root), args.table, args.target)
+        faults = check(os.path.abspath(args.root), args.table)
     except TableError as e:
         print(f"layering table: {e}", file=sys.stderr)
         return 2
