@@ -8,15 +8,8 @@
 # Usage: queued_keys_check.sh VELDRAN RUN_DIR
 set -euo pipefail
 veldran=$1 run_dir=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/window_helpers.sh"
+
 start_display
 
 (cd "$run_dir" && exec "$veldran") &

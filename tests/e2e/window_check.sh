@@ -7,13 +7,7 @@
 # Usage: window_check.sh VELDRAN VELDRAN_HEADLESS RUN_DIR   (KEEP_WORK=DIR keeps the frames compared)
 set -euo pipefail
 veldran=$1 headless=$2 run_dir=$3
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "${KEEP_WORK:-}" ] && cp -r "$work" "$KEEP_WORK"; rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/window_helpers.sh"
 
 # No display: a clear message and status 1, not an invisible window.
 set +e
@@ -23,7 +17,6 @@ set -e
 [ "$status" -eq 1 ] || { echo "without a display veldran exited $status"; exit 1; }
 grep -q "cannot open a window" "$work/err" || { echo "no message: $(cat "$work/err")"; exit 1; }
 
-. "$(dirname "$0")/window_helpers.sh"
 start_display
 
 # The whole journey: the splash, a tablet, a spirit square, the Spirit's spellings and one chosen,

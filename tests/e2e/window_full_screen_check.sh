@@ -8,14 +8,6 @@
 #        (KEEP_WORK=DIR keeps the frames compared)
 set -euo pipefail
 veldran=$1 headless=$2 run_dir=$3
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  # The last started first, so that veldran ends before its display does.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  [ -n "${KEEP_WORK:-}" ] && cp -r "$work" "$KEEP_WORK"; rm -rf "$work"
-}
-trap cleanup EXIT
 . "$(dirname "$0")/window_helpers.sh"
 start_display
 screen_size=1280x1024

@@ -1,16 +1,19 @@
 # SPDX-License-Identifier: MIT
 # Helpers of the real-window checks, sourced by them: a private Xvfb, the headless driver's frame
 # of a journey, the window's frame compared with it, clicks on the page, and the window started.
-# The caller sets veldran, headless, run_dir, work (a temporary folder) and pids (an array whose
-# processes are ended at exit).
+# The caller sets veldran, headless and run_dir, and sources this file before it starts anything.
 
-# Ends the program first (it quits on SIGTERM at its next poll), then every process of pids, then
-# removes work: a program whose display vanishes under it does not end cleanly.
+# A temporary folder for the check's files, and the processes it starts (pids), ended at exit:
+# the last started first, so that the program ends before its display does (a program whose
+# display vanishes under it does not end cleanly). KEEP_WORK=DIR keeps a copy of the folder.
+work=$(mktemp -d)
+pids=()
 end_all() {
-  if [ -n "${app:-}" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  if [ -n "${KEEP_WORK:-}" ]; then cp -r "$work" "$KEEP_WORK"; fi
   rm -rf "$work"
 }
+trap end_all EXIT
 
 # Starts Xvfb on a free display and exports DISPLAY for it.
 start_display() {
