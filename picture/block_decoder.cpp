@@ -1,0 +1,127 @@
+#include "picture/block_decoder.h"
+
+#include <algorithm>
+
+namespace picture {
+
+void ExpandedBytes::put_span_across_rooms(const std::uint8_t* bytes, std::size_t count) {
+    for (;;) {
+        const std::size_t piece = std::min(count, room());
+        std::memcpy(next_, bytes, piece);
+        next_ += piece;
+        bytes += piece;
+        count -= piece;
+        if (count == 0) return;
+        make_room();
+    }
+}
+
+void ExpandedBytes::put_run_across_rooms(std::uint8_t value, std::uint64_t count) {
+    for (;;) {
+        const auto piece = static_cast<std::size_t>(std::min<std::uint64_t>(count, room()));
+        std::memset(next_, value, piece);
+        next_ += piece;
+        count -= piece;
+        if (count == 0) return;
+        make_room();
+    }
+}
+
+namespace {
+
+// The longest run item: marker, 0, 16-bit count, value.
+constexpr std::size_t kLongestRunItem = 5;
+
+}  // namespace
+
+BlockEnd decode_block(PieceReader& in, ExpandedBytes& out) {
+    std::uint16_t packed_length = 0, unpacked_length = 0;
+    std::uint8_t marker = 0;
+    if (!in.take_word(packed_length) || !in.take_word(unpacked_length) || !in.take(marker)) {
+        return BlockEnd::file_ended;
+    }
+    long packed_left = static_cast<long>(packed_length) - 5;
+    // Bytes still to be put before the block is complete.
+    std::uint64_t left = unpacked_length != 0 ? unpacked_length : std::uint64_t{1} << 32;
+
+    for (;;) {
+        const std::uint8_t* window = nullptr;
+        const std::size_t untaken = in.untaken(window);
+        if (untaken == 0) return BlockEnd::file_ended;
+        const std::uint8_t* at = window;
+        const std::uint8_t* const end = window + untaken;
+
+        // The items that lie wholly in the window, decoded straight from it.
+        while (at != end) {
+            if (*at != marker) {
+                // A stretch of literal bytes, up to the next marker, the window's end or the
+                // block's completion, whichever comes first.
+                const auto limit =
+                    static_cast<std::size_t>(std::min<std::uint64_t>(end - at, left));
+                const auto* found = static_cast<const std::uint8_t*>(
+                    limit > 1 ? std::memchr(at + 1, marker, limit - 1) : nullptr);
+                const std::size_t stretch = found != nullptr ? found - at : limit;
+                out.put_span(at, stretch);
+                at += stretch;
+                packed_left -= static_cast<long>(stretch);
+                left -= stretch;
+                if (left == 0) {
+                    in.take_bytes(at - window);
+                    return BlockEnd::complete;
+                }
+                continue;
+            }
+            const auto in_window = static_cast<std::size_t>(end - at);
+            if (in_window < 3 || (at[1] == 0 && in_window < kLongestRunItem)) break;
+            std::uint32_t count = at[1];
+            std::uint8_t value = at[2];
+            if (count != 0) {
+                at += 3;
+                packed_left -= 3;
+            } else {
+                count = static_cast<std::uint32_t>(at[2] | (at[3] << 8));
+                value = at[4];
+                at += 5;
+                packed_left -= 5;
+                if (count == 0) count = 1;
+            }
+            if (count >= left) {
+                out.put_run(value, left);
+                in.take_bytes(at - window);
+                return BlockEnd::complete;
+            }
+            out.put_run(value, count);
+            left -= count;
+            if (packed_left < 0) {
+                in.take_bytes(at - window);
+                return BlockEnd::complete;
+            }
+        }
+        in.take_bytes(at - window);
+        if (at == end) continue;
+
+        // A run item that the window's end cuts: taken a byte at a time, across the refill.
+        std::uint8_t short_count = 0, value = 0;
+        in.take_bytes(1);
+        if (!in.take(short_count)) return BlockEnd::file_ended;
+        std::uint32_t count = short_count;
+        packed_left -= 2;
+        if (short_count == 0) {
+            std::uint16_t long_count = 0;
+            if (!in.take_word(long_count)) return BlockEnd::file_ended;
+            packed_left -= 2;
+            count = long_count != 0 ? long_count : 1;
+        }
+        if (!in.take(value)) return BlockEnd::file_ended;
+        --packed_left;
+        if (count >= left) {
+            out.put_run(value, left);
+            return BlockEnd::complete;
+        }
+        out.put_run(value, count);
+        left -= count;
+        if (packed_left < 0) return BlockEnd::complete;
+    }
+}
+
+}  // namespace picture
