@@ -1,6 +1,11 @@
 #include "picture/block_decoder.h"
 
 #include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace picture {
 
@@ -32,6 +37,38 @@ namespace {
 // The longest run item: marker, 0, 16-bit count, value.
 constexpr std::size_t kLongestRunItem = 5;
 
+// The number of bytes from `at` up to the first `marker` before `end`, or up to `end`. Most
+// stretches of literal bytes are short, so the bytes are compared 16 at a time with SSE2, or 8 at
+// a time in a 64-bit word where there is none: a byte equal to the marker is a zero byte of the
+// word XOR eight markers, and the lowest zero byte is found without a branch for each byte.
+std::size_t until_marker(const std::uint8_t* at, const std::uint8_t* end, std::uint8_t marker) {
+    const std::uint8_t* const from = at;
+#if defined(__SSE2__)
+    const __m128i markers = _mm_set1_epi8(static_cast<char>(marker));
+    for (; end - at >= 16; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, markers)));
+        if (hits != 0) return static_cast<std::size_t>(at - from) + std::countr_zero(hits);
+    }
+#else
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        const std::uint64_t markers = kOnes * marker;
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            const std::uint64_t x = word ^ markers;
+            const std::uint64_t zero_bytes = (x - kOnes) & ~x & (kOnes << 7);
+            if (zero_bytes != 0) {
+                return static_cast<std::size_t>(at - from) + std::countr_zero(zero_bytes) / 8;
+            }
+        }
+    }
+#endif
+    while (at != end && *at != marker) ++at;
+    return static_cast<std::size_t>(at - from);
+}
+
 }  // namespace
 
 BlockEnd decode_block(PieceReader& in, ExpandedBytes& out) {
@@ -56,11 +93,9 @@ BlockEnd decode_block(PieceReader& in, ExpandedBytes& out) {
             if (*at != marker) {
                 // A stretch of literal bytes, up to the next marker, the window's end or the
                 // block's completion, whichever comes first.
-                const auto limit =
-                    static_cast<std::size_t>(std::min<std::uint64_t>(end - at, left));
-                const auto* found = static_cast<const std::uint8_t*>(
-                    limit > 1 ? std::memchr(at + 1, marker, limit - 1) : nullptr);
-                const std::size_t stretch = found != nullptr ? found - at : limit;
+                const std::uint8_t* const limit =
+                    at + std::min<std::uint64_t>(static_cast<std::size_t>(end - at), left);
+                const std::size_t stretch = 1 + until_marker(at + 1, limit, marker);
                 out.put_span(at, stretch);
                 at += stretch;
                 packed_left -= static_cast<long>(stretch);

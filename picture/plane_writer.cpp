@@ -1,60 +1,49 @@
 #include "picture/plane_writer.h"
 
 #include <algorithm>
-
-#include "picture/pic_format.h"
+#include <cstring>
 
 namespace picture {
 
-namespace {
-
 using platform::EgaAdapter;
 
-// The first byte of a plane goes to this line, one below the last shown line 349.
-constexpr int kFirstLine = 350;
-
-}  // namespace
-
-PlaneWriter::PlaneWriter(EgaAdapter& ega, std::uint16_t page_start, std::uint8_t* staging,
-                         std::size_t staging_lines)
-    : ega_(ega),
-      first_line_start_(static_cast<std::uint16_t>(page_start + kFirstLine * kBytesPerLine)),
-      staging_(staging),
-      staging_end_(staging +
-                   std::clamp(staging_lines, kMinStagingLines, kMaxStagingLines) * kBytesPerLine) {}
-
 void PlaneWriter::start_plane(int plane) {
-    finish();
+    write_out();
     enabled_ = plane < kPlaneCount;
     ega_.write_sequencer(EgaAdapter::kSeqMapMask,
                          enabled_ ? static_cast<std::uint8_t>(1u << plane) : 0x00);
     staged_from_ = 0;
-    set_room(staging_, staging_end_);
+    set_room(staging_.stream.data(), staging_.stream.data() + staging_.stream.size());
 }
 
-void PlaneWriter::finish() { write_out(); }
-
-void PlaneWriter::make_room() { write_out(); }
-
+// The staged lines lie end to end in display memory, the last one lowest: they are put in that
+// order first, then go out as one span (whole lines) and one piece (the start of a line the
+// picture ended in). The staging holds fewer lines than a plane, so no two of them overlap.
 void PlaneWriter::write_out() {
-    const std::uint8_t* const staged_end = next();
-    if (staged_end == nullptr) return;  // no plane started
-    const auto staged = static_cast<std::size_t>(staged_end - staging_);
-    if (enabled_) {
-        std::uint32_t line = staged_from_;
-        for (std::size_t done = 0; done < staged; done += kBytesPerLine, ++line) {
-            const auto at = static_cast<std::uint16_t>(first_line_start_ - line * kBytesPerLine);
-            write_line_piece(at, staging_ + done,
-                             std::min<std::size_t>(kBytesPerLine, staged - done));
+    std::uint8_t* const stream = staging_.stream.data();
+    if (next() == nullptr) return;  // no plane started
+    const auto staged = static_cast<std::size_t>(next() - stream);
+    const std::size_t lines = staged / kBytesPerLine;
+    const std::size_t rest = staged % kBytesPerLine;
+    if (enabled_ && staged > 0) {
+        const auto last_line_start =
+            static_cast<std::uint16_t>(first_line_start_ - (staged_from_ + lines) * kBytesPerLine);
+        if (lines > 0) {
+            std::uint8_t* image = staging_.lines.data();
+            for (std::size_t line = lines; line-- > 0; image += kBytesPerLine) {
+                std::memcpy(image, stream + line * kBytesPerLine, kBytesPerLine);
+            }
+            write_piece(static_cast<std::uint16_t>(last_line_start + kBytesPerLine),
+                        staging_.lines.data(), lines * kBytesPerLine);
         }
+        if (rest > 0) write_piece(last_line_start, stream + lines * kBytesPerLine, rest);
     }
-    // Only a full buffer is written out before the plane ends, so the next bytes start a line.
-    staged_from_ += static_cast<std::uint32_t>(staged / kBytesPerLine);
-    set_room(staging_, staging_end_);
+    // Only a full staging goes out before the plane ends, so the next bytes start a line.
+    staged_from_ += static_cast<std::uint32_t>(lines);
+    set_room(stream, stream + staging_.stream.size());
 }
 
-// Offsets [at, at + count) of the enabled plane, wrapping at its end.
-void PlaneWriter::write_line_piece(std::uint16_t at, const std::uint8_t* bytes, std::size_t count) {
+void PlaneWriter::write_piece(std::uint16_t at, const std::uint8_t* bytes, std::size_t count) {
     const std::size_t first = std::min<std::size_t>(count, EgaAdapter::kPlaneBytes - at);
     ega_.write_span(at, bytes, first);
     ega_.glyph_cells().cover_bytes(at, first);

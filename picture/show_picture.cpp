@@ -44,9 +44,8 @@ void draw_picture(PieceReader& in, EgaAdapter& ega, std::uint16_t page_start) {
     ega.write_graphics(EgaAdapter::kGcSetReset, 0x00);
     ega.write_graphics(EgaAdapter::kGcEnableSetReset, 0x00);
 
-    // A whole plane of a picture fits, so a picture's plane goes out in one pass.
-    static std::array<std::uint8_t, kPlaneBytes> staging;
-    PlaneWriter out(ega, page_start, staging.data(), kHeight);
+    static PlaneStaging staging;
+    PlaneWriter out(ega, page_start, staging);
     int plane = 0;
     out.start_plane(plane);
     int budget = blocks_per_plane;
