@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "picture/pic_format.h"
+
 namespace picture {
 
 void ExpandedBytes::put_span_across_rooms(const std::uint8_t* bytes, std::size_t count) {
@@ -77,9 +79,20 @@ BlockEnd decode_block(PieceReader& in, ExpandedBytes& out) {
     if (!in.take_word(packed_length) || !in.take_word(unpacked_length) || !in.take(marker)) {
         return BlockEnd::file_ended;
     }
-    long packed_left = static_cast<long>(packed_length) - 5;
+    long packed_left = static_cast<long>(packed_length) - static_cast<long>(kBlockHeaderBytes);
     // Bytes still to be put before the block is complete.
     std::uint64_t left = unpacked_length != 0 ? unpacked_length : std::uint64_t{1} << 32;
+    // Puts a run whose item has been taken; true when the block ends with it.
+    const auto put_run = [&](std::uint8_t value, std::uint32_t count) {
+        if (count == 0) count = 1;  // a 16-bit count of 0
+        if (count >= left) {
+            out.put_run(value, left);
+            return true;
+        }
+        out.put_run(value, count);
+        left -= count;
+        return packed_left < 0;
+    };
 
     for (;;) {
         const std::uint8_t* window = nullptr;
@@ -87,52 +100,43 @@ BlockEnd decode_block(PieceReader& in, ExpandedBytes& out) {
         if (untaken == 0) return BlockEnd::file_ended;
         const std::uint8_t* at = window;
         const std::uint8_t* const end = window + untaken;
+        const auto taken = [&] { return static_cast<std::size_t>(at - window); };
 
         // The items that lie wholly in the window, decoded straight from it.
         while (at != end) {
+            const auto in_window = static_cast<std::size_t>(end - at);
             if (*at != marker) {
                 // A stretch of literal bytes, up to the next marker, the window's end or the
                 // block's completion, whichever comes first.
-                const std::uint8_t* const limit =
-                    at + std::min<std::uint64_t>(static_cast<std::size_t>(end - at), left);
-                const std::size_t stretch = 1 + until_marker(at + 1, limit, marker);
-                out.put_span(at, stretch);
+                const std::size_t stretch =
+                    until_marker(at, at + std::min<std::uint64_t>(in_window, left), marker);
+                out.put_span(at, stretch, in_window);
                 at += stretch;
                 packed_left -= static_cast<long>(stretch);
                 left -= stretch;
                 if (left == 0) {
-                    in.take_bytes(at - window);
+                    in.take_bytes(taken());
                     return BlockEnd::complete;
                 }
                 continue;
             }
-            const auto in_window = static_cast<std::size_t>(end - at);
             if (in_window < 3 || (at[1] == 0 && in_window < kLongestRunItem)) break;
-            std::uint32_t count = at[1];
-            std::uint8_t value = at[2];
-            if (count != 0) {
-                at += 3;
+            bool ends = false;
+            if (at[1] != 0) {
                 packed_left -= 3;
+                ends = put_run(at[2], at[1]);
+                at += 3;
             } else {
-                count = static_cast<std::uint32_t>(at[2] | (at[3] << 8));
-                value = at[4];
-                at += 5;
                 packed_left -= 5;
-                if (count == 0) count = 1;
+                ends = put_run(at[4], static_cast<std::uint32_t>(at[2] | (at[3] << 8)));
+                at += 5;
             }
-            if (count >= left) {
-                out.put_run(value, left);
-                in.take_bytes(at - window);
-                return BlockEnd::complete;
-            }
-            out.put_run(value, count);
-            left -= count;
-            if (packed_left < 0) {
-                in.take_bytes(at - window);
+            if (ends) {
+                in.take_bytes(taken());
                 return BlockEnd::complete;
             }
         }
-        in.take_bytes(at - window);
+        in.take_bytes(taken());
         if (at == end) continue;
 
         // A run item that the window's end cuts: taken a byte at a time, across the refill.
@@ -145,17 +149,11 @@ BlockEnd decode_block(PieceReader& in, ExpandedBytes& out) {
             std::uint16_t long_count = 0;
             if (!in.take_word(long_count)) return BlockEnd::file_ended;
             packed_left -= 2;
-            count = long_count != 0 ? long_count : 1;
+            count = long_count;
         }
         if (!in.take(value)) return BlockEnd::file_ended;
         --packed_left;
-        if (count >= left) {
-            out.put_run(value, left);
-            return BlockEnd::complete;
-        }
-        out.put_run(value, count);
-        left -= count;
-        if (packed_left < 0) return BlockEnd::complete;
+        if (put_run(value, count)) return BlockEnd::complete;
     }
 }
 

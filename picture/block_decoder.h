@@ -23,8 +23,23 @@ public:
         next_ += count;
     }
 
+    // put_span when `readable` bytes (at least `count`) can be read from `bytes`.
+    void put_span(const std::uint8_t* bytes, std::size_t count, std::size_t readable) {
+        if (count <= kShortPut && readable >= kShortPut && room() >= kShortPut) {
+            std::memcpy(next_, bytes, kShortPut);
+            next_ += count;
+            return;
+        }
+        put_span(bytes, count);
+    }
+
     // `count` bytes of `value`.
     void put_run(std::uint8_t value, std::uint64_t count) {
+        if (count <= kShortPut && room() >= kShortPut) {
+            std::memset(next_, value, kShortPut);
+            next_ += count;
+            return;
+        }
         if (count > room()) return put_run_across_rooms(value, count);
         std::memset(next_, value, static_cast<std::size_t>(count));
         next_ += count;
@@ -49,6 +64,11 @@ protected:
     virtual void make_room() = 0;
 
 private:
+    // Most stretches and runs are short: a fixed-size copy or fill, which needs no call, puts
+    // them. The bytes it stores past the short put are room not put yet, which later bytes
+    // replace.
+    static constexpr std::size_t kShortPut = 32;
+
     std::size_t room() const { return static_cast<std::size_t>(end_ - next_); }
     void put_span_across_rooms(const std::uint8_t* bytes, std::size_t count);
     void put_run_across_rooms(std::uint8_t value, std::uint64_t count);

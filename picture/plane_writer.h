@@ -30,10 +30,13 @@ struct PlaneStaging {
 // the program drew.
 class PlaneWriter final : public ExpandedBytes {
 public:
+    // A plane's first byte goes to this line of the page, one below the last shown line 349.
+    static constexpr int kFirstLine = 350;
+
     // Writes go to the page starting at `page_start`. No plane is enabled until start_plane.
     PlaneWriter(platform::EgaAdapter& ega, std::uint16_t page_start, PlaneStaging& staging)
         : ega_(ega),
-          first_line_start_(static_cast<std::uint16_t>(page_start + 350 * kBytesPerLine)),
+          first_line_start_(static_cast<std::uint16_t>(page_start + kFirstLine * kBytesPerLine)),
           staging_(staging) {}
 
     // Writes out what the current plane has staged, then makes `plane` the one the bytes go
