@@ -1,8 +1,8 @@
 // Shows a PIC file: the piece reader takes the file through the caller's window, the block
 // decoder expands each block, and the plane writer puts the expanded bytes into the display
-// planes. The bytes of a plane are staged in memory and copied into display memory a line at a
-// time with the adapter's span copy, rather than written there byte by byte as they are decoded;
-// one byte stands for 8 pixels of one plane, so there is no per-pixel work.
+// planes. The bytes of a plane are staged in memory as they are decoded and go into display
+// memory with the adapter's span copy once the plane is done, rather than byte by byte as they
+// are decoded; one byte stands for 8 pixels of one plane, so there is no per-pixel work.
 #include "picture/show_picture.h"
 
 #include <array>
