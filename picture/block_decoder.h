@@ -67,7 +67,7 @@ private:
     // Most stretches and runs are short: a fixed-size copy or fill, which needs no call, puts
     // them. The bytes it stores past the short put are room not put yet, which later bytes
     // replace.
-    static constexpr std::size_t kShortPut = 32;
+    static constexpr std::size_t kShortPut = 64;
 
     std::size_t room() const { return static_cast<std::size_t>(end_ - next_); }
     void put_span_across_rooms(const std::uint8_t* bytes, std::size_t count);
