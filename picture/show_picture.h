@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The PIC loader: puts a full-screen 640x350 picture of four bit planes on the display, straight
-// into the EGA's planes, and loads its palette. Shows the splash picture at start-up and the
-// tablet pictures when a tablet is chosen; the picture tools and tests use it too.
+// The PIC loader: puts a full-screen 640x350 picture of four bit planes into the EGA's planes
+// and loads its palette. Shows the splash picture at start-up and the tablet pictures when a
+// tablet is chosen; the picture tools and tests use it too.
 #pragma once
 
 #include <cstddef>

@@ -36,11 +36,18 @@ void GlyphCells::clear(int row1, int col1, int row2, int col2) {
 void GlyphCells::cover_bytes(std::size_t offset, std::size_t count) {
     if (offset >= kShownBytes || count == 0) return;
     const std::size_t end = std::min(offset + std::min(count, kShownBytes), kShownBytes);
-    // Line by line: the part of each line the span covers.
+    // The part of each line the span covers; the whole lines it covers clear every cell of
+    // their rows, so they go at once.
     for (std::size_t at = offset; at < end;) {
         const std::size_t line = at / kBytesPerLine;
         const std::size_t line_end = std::min((line + 1) * kBytesPerLine, end);
         const int row = static_cast<int>(line / kLinesPerRow) + 1;
+        if (at % kBytesPerLine == 0 && line_end - at == kBytesPerLine) {
+            const std::size_t whole_lines = (end - at) / kBytesPerLine;
+            clear(row, 1, static_cast<int>((line + whole_lines - 1) / kLinesPerRow) + 1, kCols);
+            at += whole_lines * kBytesPerLine;
+            continue;
+        }
         clear(row, static_cast<int>(at % kBytesPerLine) + 1, row,
               static_cast<int>((line_end - 1) % kBytesPerLine) + 1);
         at = line_end;
