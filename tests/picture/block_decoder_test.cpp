@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The block decoder on hand-made blocks, read through windows of every small size so that items
 // fall across refills, into rooms of a few bytes so that puts fall across rooms: what each block
 // expands to, where it ends, and where the stream stands afterwards.
@@ -19,7 +20,7 @@ using picture::BlockEnd;
 using picture::decode_block;
 using picture::ExpandedBytes;
 using picture::PieceReader;
-using picture_tests::write_test_file;
+using test_picture::write_test_file;
 using Bytes = std::vector<std::uint8_t>;
 
 // Collects what is put, `room_bytes` at a time.

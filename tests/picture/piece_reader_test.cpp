@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The piece reader on small windows: bytes and words taken across refills, skips and stretches
 // that span pieces, and the stream's end after a short piece or a file that fills its last
 // window exactly.
@@ -16,7 +17,7 @@
 namespace {
 
 using picture::PieceReader;
-using picture_tests::write_test_file;
+using test_picture::write_test_file;
 
 // A file of bytes 1, 2, 3, ... opened for the test, and a window for it.
 class PieceReaderTest : public ::testing::Test {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plane writer on the emulated adapter: where a plane's bytes land (line 350 upwards, page
 // 1 further on, past line 0 to the top of the plane), which plane takes them, what later bytes
 // replace, and which glyph cells a picture's bytes cover.
@@ -19,7 +20,7 @@ using platform::EgaAdapter;
 
 constexpr int kLine350 = 350 * 80;
 
-class PlaneWriterTest : public testing_support::PcTest {
+class PlaneWriterTest : public test_support::PcTest {
 protected:
     PlaneWriterTest() {
         ega().write_sequencer(EgaAdapter::kSeqMapMask, 0x0F);
