@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs clang-tidy (Debian's clang-tidy 14, the checks in .clang-tidy, every finding an error) over
 # the project's own C++ sources that a build tree compiles, as its compile_commands.json lists
 # them (not the generated sources inside the build tree). Fails when a file has a finding.
