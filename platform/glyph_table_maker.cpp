@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
     Font font, supplement;
     if (!load_font(argv[1], font) || !load_font(argv[2], supplement)) return 1;
     iconv_t cd = iconv_open("UTF-32LE", "CP437");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's failure value is (iconv_t)-1
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         std::perror("iconv_open CP437");
         return 1;

@@ -24,10 +24,13 @@ fi
 atlas=OFF
 [ -f "$web/atlas/index.html" ] && atlas=ON
 
-# Emscripten's JavaScript optimizer needs Debian's node modules.
+# Emscripten's JavaScript optimizer needs Debian's node modules. VELDRAN_WERROR=ON in the
+# environment (as ./test sets it) makes the compiler's warnings errors, and the web tree keeps
+# it, as a build tree keeps its options.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release \
-  -DVELDRAN_NATIVE_BUILD="$PWD/build" -DVELDRAN_WEB_ATLAS=$atlas >/dev/null
+  -DVELDRAN_NATIVE_BUILD="$PWD/build" -DVELDRAN_WEB_ATLAS=$atlas \
+  ${VELDRAN_WERROR:+-DVELDRAN_WERROR="$VELDRAN_WERROR"} >/dev/null
 cmake --build build/web-build -j"$jobs" --target veldran
 
 rm -rf "$web/icons"

@@ -50,10 +50,10 @@ struct Layout {
 
 }  // namespace
 
-DialogPlace::DialogPlace(int centre_row, int centre_col, bool escape_allowed)
-    : centre_row(static_cast<std::int16_t>(centre_row)),
-      centre_col(static_cast<std::int16_t>(centre_col)),
-      escape_allowed(escape_allowed ? 1 : 0) {}
+DialogPlace::DialogPlace(int row, int col, bool escape)
+    : centre_row(static_cast<std::int16_t>(row)),
+      centre_col(static_cast<std::int16_t>(col)),
+      escape_allowed(escape ? 1 : 0) {}
 
 KeyCode run_dialog(const DialogPlace& place, int button_count, const MenuItem* buttons,
                    std::span<const char* const> lines) {

@@ -14,7 +14,7 @@ namespace {
 std::int16_t value_of(const std::string& word) {
     buffers::allocate_shared_buffers();
     std::memset(buffers::current_word, 0, buffers::kCurrentWordBytes);
-    std::memcpy(buffers::current_word, word.data(), word.size());
+    word.copy(buffers::current_word, buffers::kCurrentWordBytes - 1);
     gematria::compute_word_value();
     return gematria::word_value;
 }

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, IconShape,
                          ::testing::Values(ShapeCase{"SquareOnScreen", 48, 35, 0, 15, 0, 15},
                                            ShapeCase{"Upright", 24, 35, 4, 11, 0, 15},
                                            ShapeCase{"Wide", 96, 35, 0, 15, 4, 11}),
-                         [](const auto& info) { return std::string(info.param.shape); });
+                         [](const auto& test) { return std::string(test.param.shape); });
 
 TEST(IconScaler, AveragesThePixelsUnderEachIconPixel) {
     // Columns of black and white, three frame pixels to an icon pixel across and down.

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"noise", noise, 4}, RoundTripCase{"noise_one_block", noise, 1},
         RoundTripCase{"noise_small_blocks", noise, 350},
         RoundTripCase{"dots", [](int x, int y) { return (x * 7 + y * 3) % 97 == 0 ? 12 : 1; }, 7}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 std::uint16_t word_at(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));

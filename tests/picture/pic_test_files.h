@@ -62,7 +62,7 @@ inline std::string write_test_file(const std::string& name,
     for (char& c : file) {
         if (c == '/') c = '_';  // parameterised test names hold slashes
     }
-    const std::string path = ::testing::TempDir() + file;
+    std::string path = ::testing::TempDir() + file;
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));

@@ -111,6 +111,6 @@ TEST_P(TabletPicture, ShippedPictureShowsWhatTheMakerDrawsFromTheTabletFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablets, TabletPicture, ::testing::ValuesIn(kTablets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -47,10 +47,10 @@ TEST(PageStretch, CopiesWholeLinesOfAnyWidth) {
         platform::stretch_page_lines(page.data(), line_bytes, stretched.data());
         for (int y = 0; y < platform::kStretchedLines; ++y) {
             const auto from = static_cast<std::size_t>(page_line_of_stretched(y)) * line_bytes;
-            const std::vector<std::uint8_t> want(page.begin() + from,
-                                                 page.begin() + from + line_bytes);
-            const std::vector<std::uint8_t> got(stretched.begin() + y * line_bytes,
-                                                stretched.begin() + (y + 1) * line_bytes);
+            const std::vector<std::uint8_t> want(page.data() + from,
+                                                 page.data() + from + line_bytes);
+            const std::vector<std::uint8_t> got(stretched.data() + y * line_bytes,
+                                                stretched.data() + (y + 1) * line_bytes);
             ASSERT_EQ(got, want) << "line " << y << " of " << line_bytes << " bytes";
         }
     }

@@ -58,8 +58,8 @@ Png read_png(const std::string& path) {
     if (header.size() != 13) return png;
     png.width = be32(header, 0);
     png.height = be32(header, 4);
-    png.bit_depth = header[8];
-    png.colour_type = header[9];
+    png.bit_depth = static_cast<unsigned char>(header[8]);
+    png.colour_type = static_cast<unsigned char>(header[9]);
     const std::string& entries = chunks["PLTE"];
     for (std::size_t i = 0; i + 3 <= entries.size(); i += 3)
         png.palette.push_back(be32(std::string(1, '\0') + entries.substr(i, 3), 0));

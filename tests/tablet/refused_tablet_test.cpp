@@ -124,6 +124,6 @@ TEST_P(RefusedTablet, ClicksDoNothingUntilATabletLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedTablet, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 }  // namespace

@@ -18,6 +18,7 @@ using tablet::squares_of;
 
 std::vector<std::pair<int, int>> pairs(const NameSquares& squares) {
     std::vector<std::pair<int, int>> out;
+    out.reserve(static_cast<std::size_t>(squares.count));
     for (int i = 0; i < squares.count; ++i) {
         out.emplace_back(squares.squares[i].column, squares.squares[i].row);
     }
@@ -78,6 +79,7 @@ TEST(NameSquares, SeniorsStartAtTheCentreOfTheCross) {
 
 std::vector<std::string> entries(const buffers::AlternativesTable& table, int count) {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) out.emplace_back(table.entries[i]);
     return out;
 }

@@ -80,7 +80,7 @@ TEST_P(ShippedTabletPanel, ShowsTheNamesOfTheWholeTabletAndMarksSeniorsWithVaria
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablets, ShippedTabletPanel, ::testing::ValuesIn(kShipped),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class TabletScreen : public test_tablet::TabletTest {
 protected:

@@ -97,6 +97,7 @@ protected:
 
     std::vector<std::string> actions_run() const {
         std::vector<std::string> names;
+        names.reserve(g_actions.size());
         for (const ActionSeen& seen : g_actions) {
             names.push_back(seen.name);
         }

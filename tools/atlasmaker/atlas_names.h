@@ -45,6 +45,7 @@ struct AtlasName {
     long all_spellings = 0;
 };
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the compiler's own name, copying the arrays
 struct SubQuadrantNames {
     buffers::SubQuadrant quadrant = buffers::SubQuadrant::none;
     AtlasName intelligence;
@@ -55,6 +56,7 @@ struct SubQuadrantNames {
     AtlasName ruling_angels[16];
 };
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the compiler's own name, copying the arrays
 struct TabletNames {
     const tablet::TabletInfo* tablet = nullptr;
     AtlasName spirit_name;

@@ -122,7 +122,7 @@ ScriptResult parse_script(const std::string& text, const std::string& label, Hea
             host.release(source);
         } else if ((verb == "screen" || verb == "shot") && w.size() == 2) {
             if (!safe_name(w[1])) return fail("a name of letters, digits, '-', '_' and '.'");
-            const std::string name = w[1];
+            const std::string& name = w[1];
             const auto& take = verb == "screen" ? output.screen : output.shot;
             host.snapshot(
                 [take, name] {
