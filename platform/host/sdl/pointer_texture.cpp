@@ -4,18 +4,13 @@
 namespace platform::sdl {
 
 SDL_Texture* make_pointer_texture(SDL_Renderer* renderer) {
-    Uint32 pixels[kPointerWidth * kPointerHeight];
-    for (int y = 0; y < kPointerHeight; ++y) {
-        for (int x = 0; x < kPointerWidth; ++x) {
-            const char c = kPointerArrow[y][x];
-            pixels[y * kPointerWidth + x] = c == 'X' ? 0xFF000000u : c == '.' ? 0xFFFFFFFFu : 0;
-        }
-    }
+    static constexpr PointerPixels pixels = pointer_pixels();
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                           kPointerWidth, kPointerHeight);
     if (texture == nullptr) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels, kPointerWidth * static_cast<int>(sizeof(Uint32)));
+    SDL_UpdateTexture(texture, nullptr, pixels.data(),
+                      kPointerWidth * static_cast<int>(sizeof(std::uint32_t)));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }

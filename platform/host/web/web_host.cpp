@@ -120,13 +120,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void veldran_tap(double client_x, double client_
 }
 
 WebHost::WebHost(Pc& pc) : pc_(pc) {
-    std::array<std::uint32_t, kPointerWidth * kPointerHeight> arrow{};
-    for (int y = 0; y < kPointerHeight; ++y) {
-        for (int x = 0; x < kPointerWidth; ++x) {
-            const char c = kPointerArrow[y][x];
-            arrow[y * kPointerWidth + x] = c == 'X' ? 0xFF000000u : c == '.' ? 0xFFFFFFFFu : 0;
-        }
-    }
+    static constexpr PointerPixels arrow = pointer_pixels();
     page_open(arrow.data(), kPointerWidth, kPointerHeight);
     page_setup_keys();
     page_host = this;
