@@ -34,7 +34,6 @@ public:
 class HostLink {
 public:
     void attach(Host* host) { host_ = host; }
-    Host* host() const { return host_; }
 
     void poll(Host::Poll kind) const {
         if (host_ != nullptr) host_->poll(kind);

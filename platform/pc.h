@@ -27,7 +27,6 @@ public:
     KeyboardBios& keyboard() { return keyboard_; }
 
     void attach_host(Host* host) { host_.attach(host); }
-    Host* host() const { return host_.host(); }
 
 private:
     // First, so that the BIOS parts made after it can hold it.

@@ -30,7 +30,7 @@ void page_wake();
 void page_copy(const char* utf8);
 // 1 when the asynchronous clipboard brings the text, 0 when the browser's own paste will.
 int page_paste();
-// Saves the frame at 640x480 as a PNG file through the browser.
-void page_screenshot();
+// Saves `pixels`, 640x480 in the order of `page_open`, as a PNG file through the browser.
+void page_screenshot(const std::uint32_t* pixels);
 
 }  // extern "C"

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/ega_frame.h"
 #include "platform/host/shared/cell_decoder.h"
+#include "platform/host/shared/page_stretch.h"
 #include "platform/host/shared/pointer_bitmap.h"
 #include "platform/host/shared/screen_text.h"
 #include "platform/host/web/browser_keys.h"
@@ -159,9 +161,17 @@ bool WebHost::page_key_down(PageKey key) {
         case PageKey::paste:
             paste_reading_ = page_paste() != 0;
             return paste_reading_;
-        case PageKey::screenshot:
-            page_screenshot();
+        case PageKey::screenshot: {
+            // The frame as the page shows it, stretched to 4:3 by the rule every host's
+            // screenshots follow.
+            std::vector<std::uint32_t> shot(static_cast<std::size_t>(kStretchedWidth) *
+                                            kStretchedLines);
+            stretch_page_lines(reinterpret_cast<const std::uint8_t*>(frame_pixels.data()),
+                               kFrameWidth * sizeof(std::uint32_t),
+                               reinterpret_cast<std::uint8_t*>(shot.data()));
+            page_screenshot(shot.data());
             return true;
+        }
         case PageKey::none:
             break;
     }

@@ -170,23 +170,18 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
-  // The screenshot is the frame at the 4:3 shape the page shows, 640x480: each of its lines is the
-  // frame line under its middle (nearest neighbour), as the guide's pictures are scaled.
-  page_screenshot: function () {
+  // The screenshot: the frame already stretched to the 4:3 shape the page shows, 640x480.
+  page_screenshot: function (pixels) {
     const two = (n) => String(n).padStart(2, '0');
     const t = new Date();
     const name = 'veldran-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
                  two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + '.png';
-    const frame = Module.veldranPage.context.getImageData(0, 0, 640, 350).data;
     const shot = document.createElement('canvas');
     shot.width = 640;
     shot.height = 480;
     const context = shot.getContext('2d', {alpha: false});
-    const image = context.createImageData(640, 480);
-    for (let y = 0; y < 480; ++y) {
-      const from = Math.floor((y + 0.5) * 350 / 480) * 640 * 4;
-      image.data.set(frame.subarray(from, from + 640 * 4), y * 640 * 4);
-    }
+    const image = new ImageData(
+        new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4).slice(), 640, 480);
     context.putImageData(image, 0, 0);
     shot.toBlob((blob) => {
       if (!blob) {
