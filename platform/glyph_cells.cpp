@@ -3,12 +3,16 @@
 
 #include <algorithm>
 
+#include "platform/glyph_table.h"
+
 namespace platform {
 
 namespace {
 
+// A text row is one glyph high. The adapter's line width is written here again because the
+// adapter holds these cells: its header includes this one.
 constexpr std::size_t kBytesPerLine = 80;
-constexpr std::size_t kLinesPerRow = 14;
+constexpr std::size_t kLinesPerRow = kGlyphHeight;
 constexpr std::size_t kShownBytes = kBytesPerLine * kLinesPerRow * GlyphCells::kRows;
 
 }  // namespace

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace tablet {
 
 constexpr std::size_t kMessageWidth = 27;
+
+// A name without variants answers this; for a Senior it is written without clearing the line.
+constexpr std::string_view kNoPermutations = " NO PERMUTATIONS!";
 
 }  // namespace tablet

@@ -20,7 +20,7 @@ constexpr int kNoteRow = 23;
 bool offer_spellings(SpelledName name) {
     AlternativesState& state = alternatives_state(name);
     if (state == AlternativesState::none) {
-        ui::put_text_centred(kMessageRow, kMessageColumn, 7, " NO PERMUTATIONS!");
+        ui::put_text_centred(kMessageRow, kMessageColumn, 7, kNoPermutations.data());
         return false;
     }
     if (state == AlternativesState::pending) {

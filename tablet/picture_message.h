@@ -5,11 +5,12 @@
 #include <cstddef>
 
 #include "picture/picture_file_check.h"
+#include "tablet/message_width.h"
 
 namespace tablet {
 
-// The length of " NO PERMUTATIONS!".
-constexpr std::size_t kShortMessageWidth = 17;
+// The width that kNoPermutations covers.
+constexpr std::size_t kShortMessageWidth = kNoPermutations.size();
 
 // "water.pic missing" for a file that cannot be opened, "water.pic broken" for one that ends
 // inside its header; empty for a readable file. For file names of up to nine characters at most

@@ -199,12 +199,16 @@ bool same_planes(const PlainLoop& loop) {
     return true;
 }
 
+// Whether the shipped picture at `path` can be opened; the benchmark is skipped when not.
+bool shipped_file_ready(benchmark::State& state, const std::string& path) {
+    if (file_exists(path)) return true;
+    state.SkipWithError(("cannot open " + path).c_str());
+    return false;
+}
+
 void show_shipped_picture(benchmark::State& state, const char* file_name) {
     const std::string path = shipped_path(file_name);
-    if (!file_exists(path)) {
-        state.SkipWithError(("cannot open " + path).c_str());
-        return;
-    }
+    if (!shipped_file_ready(state, path)) return;
     std::vector<char> buffer(picture::kPictureWindowBytes);
     platform::pc().video_bios().set_mode(0x10);
     for (auto _ : state) {
@@ -217,10 +221,7 @@ void show_shipped_picture(benchmark::State& state, const char* file_name) {
 
 void decode_in_plain_loop(benchmark::State& state, const char* file_name) {
     const std::string path = shipped_path(file_name);
-    if (!file_exists(path)) {
-        state.SkipWithError(("cannot open " + path).c_str());
-        return;
-    }
+    if (!shipped_file_ready(state, path)) return;
     static PlainLoop loop;
     std::vector<char> buffer(picture::kPictureWindowBytes);
     platform::pc().video_bios().set_mode(0x10);

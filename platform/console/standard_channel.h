@@ -31,9 +31,6 @@ public:
     std::size_t read(InputMode mode, char* buffer, std::size_t capacity) override;
     bool write(const char* bytes, std::size_t count) override;
 
-    // True once a read has waited for the idle limit and the farewell has been written.
-    bool idle_limit_reached() const { return idle_limit_reached_; }
-
 private:
     std::size_t read_some(char* buffer, std::size_t capacity);
     bool write_all(const char* bytes, std::size_t count);

@@ -140,10 +140,6 @@ bool match_two(const CellPixels& px, GlyphIndex::Lines view, std::uint8_t a, std
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 DecodedCell decode_pixels(const EgaAdapter& ega, int row, int col) {
     const CellPixels px = read_cell(ega, row, col);
     DecodedCell cell;
