@@ -6,15 +6,14 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "picture/show_picture.h"
 #include "platform/ega_frame.h"
 #include "platform/pc.h"
+#include "tests/picture/pic_test_files.h"
 #include "tools/iconmaker/icon_scaler.h"
 #include "tools/iconmaker/rgba_png.h"
 #include "tools/picmaker/splash_picture.h"
@@ -124,10 +123,8 @@ TEST(SplashIcon, IsCutAlongTheShippedSplashPicturesOuterFrame) {
             << placed.tablet->spirit_name << " is cut off the icon";
     }
 
-    std::vector<char> name(picture::kPictureWindowBytes);
-    std::strncpy(name.data(), VELDRAN_RUN_DIR "/b_cross.pic", name.size() - 1);
     platform::pc().video_bios().set_mode(platform::VideoBios::kModeEga640x350);
-    picture::show_picture(name.data(), 0);
+    test_picture::show(VELDRAN_RUN_DIR "/b_cross.pic");
     const platform::EgaAdapter& ega = platform::pc().ega();
     constexpr int kFrameBrown = 6;
     for (int x = rect.left; x <= rect.right; ++x) {

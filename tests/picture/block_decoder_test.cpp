@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "picture/show_picture.h"
-#include "platform/dos_file.h"
 #include "tests/picture/pic_test_files.h"
 
 namespace {
@@ -20,6 +19,9 @@ using picture::BlockEnd;
 using picture::decode_block;
 using picture::ExpandedBytes;
 using picture::PieceReader;
+using test_picture::block;
+using test_picture::OpenPieces;
+using test_picture::rest;
 using test_picture::write_test_file;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -43,17 +45,6 @@ private:
     std::vector<std::uint8_t> room_;
     Bytes taken_;
 };
-
-Bytes block(std::uint16_t packed, std::uint16_t unpacked, std::uint8_t marker, const Bytes& data) {
-    Bytes bytes = {static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
-                   static_cast<std::uint8_t>(unpacked), static_cast<std::uint8_t>(unpacked >> 8),
-                   marker};
-    bytes.insert(bytes.end(), data.begin(), data.end());
-    return bytes;
-}
-Bytes block(std::uint16_t unpacked, std::uint8_t marker, const Bytes& data) {
-    return block(static_cast<std::uint16_t>(5 + data.size()), unpacked, marker, data);
-}
 
 struct DecodeCase {
     const char* name;
@@ -126,18 +117,14 @@ TEST(BlockDecoder, ExpandsEachBlockAndStopsWhereTheBlockEnds) {
     for (const DecodeCase& c : decode_cases()) {
         const std::string path = write_test_file("block.bin", c.file);
         for (std::size_t window = 1; window <= 8; ++window) {
-            const int handle = platform::dos_open_read(path.c_str());
-            ASSERT_NE(handle, platform::kNoFile);
-            std::vector<char> window_bytes(window);
-            PieceReader in(handle, window_bytes.data(), window_bytes.size());
+            OpenPieces file(path, window);
+            ASSERT_TRUE(file.opened());
+            PieceReader& in = file.in();
             CollectedBytes out(3);
 
             EXPECT_EQ(decode_block(in, out), c.end) << c.name << ", window " << window;
             EXPECT_EQ(out.bytes(), c.expanded) << c.name << ", window " << window;
-            Bytes after;
-            for (std::uint8_t byte = 0; in.take(byte);) after.push_back(byte);
-            EXPECT_EQ(after, c.after) << c.name << ", window " << window;
-            platform::dos_close(handle);
+            EXPECT_EQ(rest(in), c.after) << c.name << ", window " << window;
         }
     }
 }
@@ -163,16 +150,13 @@ TEST(BlockDecoder, ExpandsAPictureSizedBlockThroughTheLoadersWindowAndATinyOne) 
     const std::string path = write_test_file("long_block.bin", block(0, 0xFF, data));
     for (std::size_t window : {std::size_t{7}, picture::kPictureWindowBytes}) {
         for (std::size_t room : {std::size_t{5}, std::size_t{28000}}) {
-            const int handle = platform::dos_open_read(path.c_str());
-            ASSERT_NE(handle, platform::kNoFile);
-            std::vector<char> window_bytes(window);
-            PieceReader in(handle, window_bytes.data(), window_bytes.size());
+            OpenPieces file(path, window);
+            ASSERT_TRUE(file.opened());
             CollectedBytes out(room);
 
             // An unpacked length of 0 is not reached: the file ends first.
-            EXPECT_EQ(decode_block(in, out), BlockEnd::file_ended);
+            EXPECT_EQ(decode_block(file.in(), out), BlockEnd::file_ended);
             EXPECT_EQ(out.bytes(), expected) << "window " << window << ", room " << room;
-            platform::dos_close(handle);
         }
     }
 }

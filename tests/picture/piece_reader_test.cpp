@@ -8,40 +8,33 @@
 
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/dos_file.h"
 #include "tests/picture/pic_test_files.h"
 
 namespace {
 
 using picture::PieceReader;
+using test_picture::OpenPieces;
+using test_picture::rest;
 using test_picture::write_test_file;
 
-// A file of bytes 1, 2, 3, ... opened for the test, and a window for it.
+// A file of bytes 1, 2, 3, ... opened for the test, and a window for it; opening another closes
+// the one before.
 class PieceReaderTest : public ::testing::Test {
 protected:
-    PieceReader open(std::size_t file_bytes, std::size_t window_bytes) {
+    PieceReader& open(std::size_t file_bytes, std::size_t window_bytes) {
         std::vector<std::uint8_t> bytes(file_bytes);
         std::iota(bytes.begin(), bytes.end(), std::uint8_t{1});
-        platform::dos_close(handle_);
-        handle_ = platform::dos_open_read(write_test_file("pieces.bin", bytes).c_str());
-        EXPECT_NE(handle_, platform::kNoFile);
-        window_.assign(window_bytes, 0);
-        return PieceReader(handle_, window_.data(), window_.size());
-    }
-    ~PieceReaderTest() override { platform::dos_close(handle_); }
-
-    // Everything the stream still holds, a byte at a time.
-    static std::vector<std::uint8_t> rest(PieceReader& in) {
-        std::vector<std::uint8_t> bytes;
-        for (std::uint8_t byte = 0; in.take(byte);) bytes.push_back(byte);
-        return bytes;
+        file_.reset();
+        file_.emplace(write_test_file("pieces.bin", bytes), window_bytes);
+        EXPECT_TRUE(file_->opened());
+        return file_->in();
     }
 
-    int handle_ = platform::kNoFile;
-    std::vector<char> window_;
+    std::optional<OpenPieces> file_;
 };
 
 TEST_F(PieceReaderTest, TakesEveryByteOnceWhateverTheWindowsSize) {
@@ -49,7 +42,7 @@ TEST_F(PieceReaderTest, TakesEveryByteOnceWhateverTheWindowsSize) {
     // is the file, no byte of an earlier piece comes again.
     for (std::size_t window : {1u, 3u, 4u, 7u}) {
         for (std::size_t file : {0u, 1u, 3u, 4u, 8u, 9u, 13u}) {
-            PieceReader in = open(file, window);
+            PieceReader& in = open(file, window);
             std::vector<std::uint8_t> expected(file);
             std::iota(expected.begin(), expected.end(), std::uint8_t{1});
             EXPECT_EQ(rest(in), expected) << "window " << window << ", file " << file;
@@ -61,7 +54,7 @@ TEST_F(PieceReaderTest, TakesEveryByteOnceWhateverTheWindowsSize) {
 }
 
 TEST_F(PieceReaderTest, WordsAreLittleEndianAcrossARefill) {
-    PieceReader in = open(5, 3);
+    PieceReader& in = open(5, 3);
     std::uint16_t word = 0;
     ASSERT_TRUE(in.take_word(word));
     EXPECT_EQ(word, 0x0201);
@@ -71,16 +64,16 @@ TEST_F(PieceReaderTest, WordsAreLittleEndianAcrossARefill) {
 }
 
 TEST_F(PieceReaderTest, SkipsAcrossPiecesAndFailsAtTheEnd) {
-    PieceReader in = open(10, 4);
+    PieceReader& in = open(10, 4);
     EXPECT_TRUE(in.skip(6));
     EXPECT_EQ(rest(in), (std::vector<std::uint8_t>{7, 8, 9, 10}));
 
-    PieceReader again = open(10, 4);
+    PieceReader& again = open(10, 4);
     EXPECT_FALSE(again.skip(11));
 }
 
 TEST_F(PieceReaderTest, UntakenBytesAreTheWindowsRestAndRefillWhenAllAreTaken) {
-    PieceReader in = open(6, 4);
+    PieceReader& in = open(6, 4);
     const std::uint8_t* bytes = nullptr;
     std::uint8_t first = 0;
     ASSERT_TRUE(in.take(first));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ega_adapter.h"
+#include "tests/picture/pic_test_files.h"
 #include "tests/support/pc_test.h"
 
 namespace {
@@ -17,8 +18,8 @@ namespace {
 using picture::PlaneStaging;
 using picture::PlaneWriter;
 using platform::EgaAdapter;
-
-constexpr int kLine350 = 350 * 80;
+using test_picture::at;
+using test_picture::kLine350;
 
 class PlaneWriterTest : public test_support::PcTest {
 protected:
@@ -26,7 +27,6 @@ protected:
         ega().write_sequencer(EgaAdapter::kSeqMapMask, 0x0F);
         ega().fill(0, 0x00, EgaAdapter::kPlaneBytes);
     }
-    std::uint8_t at(int plane, int offset) { return ega().plane(plane)[offset]; }
 
     PlaneStaging staging_;
 };

@@ -14,16 +14,14 @@
 namespace {
 
 using platform::EgaAdapter;
+using test_picture::at;
+using test_picture::kLine350;
 using test_picture::PicBytes;
 using test_picture::show;
 using test_picture::write_test_file;
 
-constexpr std::uint16_t kLine350 = 350 * 80;  // where a plane's first byte goes on page 0
-
 class ShowPicture : public test_support::PcTest {
 protected:
-    std::uint8_t at(int plane, int offset) { return ega().plane(plane)[offset]; }
-
     std::array<std::uint8_t, 16> palette() {
         std::array<std::uint8_t, 16> registers{};
         for (int i = 0; i < 16; ++i) registers[i] = ega().palette_register(i);

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/host/shared/screen_text.h"
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 #include "picture/pic_writer.h"
-#include "picture/show_picture.h"
 #include "platform/graphics_library.h"
+#include "tests/picture/pic_test_files.h"
 #include "tests/support/pc_test.h"
 #include "ui/saved_block.h"
 #include "ui/text_cells.h"
@@ -87,15 +85,9 @@ TEST_F(ScreenText, APictureAScreenClearOrABlockFillCoversTheProgramsText) {
         plane.assign(350 * 80, 0);
         for (int s = 0; s < 14; ++s) plane[1120 + 80 * s] = glyphs['X' * 14 + s];
     }
-    char name[] = "/tmp/screen_textXXXXXX";
-    const int fd = mkstemp(name);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    ASSERT_TRUE(picture::write_pic(name, image));
-    std::vector<char> buffer(picture::kPictureWindowBytes);
-    std::copy(name, name + sizeof name, buffer.begin());
-    picture::show_picture(buffer.data(), 0);
-    unlink(name);
+    const std::string path = test_picture::write_test_file("x.pic", {});
+    ASSERT_TRUE(picture::write_pic(path.c_str(), image));
+    test_picture::show(path);
     ASSERT_EQ(decoded().text(2, 1, 1), "X");
     EXPECT_EQ(platform::screen_text(decoded()), std::string(24, '\n'));
 

@@ -64,8 +64,7 @@ protected:
         EXPECT_EQ(screen.text(6, 40, 22), "TABLET SELECTED: WATER");
         EXPECT_EQ(screen.text(8, 53, 14), "mph arsl gaiol");
         EXPECT_EQ(screen.text(21, 40, 14), "Spirit:       ") << "AIR's square names are gone";
-        std::string row24 = std::string(39 - message.size() / 2, ' ') + message;
-        EXPECT_EQ(screen.text(24), row24 + std::string(80 - row24.size(), ' '));
+        EXPECT_EQ(screen.text(24), test_tablet::message_row(message));
 
         // The tablet is loaded: its squares answer.
         click_square(8, 3);
@@ -98,9 +97,8 @@ TEST_F(MissingPicture, ASeniorsAnswerCoversTheMessageWhole) {
 
 TEST_F(MissingPicture, ARefusedSectionSpeaksLastOnAClearedScreen) {
     open(1);
-    std::string text = test_tablet::shipped_tablet_text();
-    text.insert(text.find('\x02') + 2, "x ");
-    use_tablet_text(text);
+    use_tablet_text(test_tablet::shipped_with_row(
+        2, 0, [](std::string& t, std::size_t at) { t.insert(at, "x "); }));
     open(2);
     const platform::DecodedScreen screen = decoded();
     EXPECT_EQ(screen.text(3, 1, 38), std::string(38, ' ')) << "nothing of AIR's picture";

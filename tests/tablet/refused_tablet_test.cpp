@@ -11,7 +11,9 @@
 
 namespace {
 
+using test_tablet::message_row;
 using test_tablet::shipped_tablet_text;
+using test_tablet::shipped_with_row;
 
 // Row 6 to 22 of the panel.
 const char* const kLabels[] = {
@@ -21,22 +23,6 @@ const char* const kLabels[] = {
     "intelligence ",        "control_force ",       "Ruling Angel: ",    "Spirit: ",
     "Number of Spirit: ",
 };
-
-// The shipped tablets with row `row` (0-12) of the section of `key` changed by `change`.
-template <typename Change>
-std::string shipped_with_row(int key, int row, Change change) {
-    std::string text = shipped_tablet_text();
-    std::size_t at = text.find(static_cast<char>(key)) + 2;
-    for (int r = 0; r < row; ++r) at = text.find('\n', at) + 1;
-    change(text, at);
-    return text;
-}
-
-// Row 24 with `message` centred on column 40 and nothing else.
-std::string message_row(const std::string& message) {
-    std::string row = std::string(39 - message.size() / 2, ' ') + message;
-    return row + std::string(80 - row.size(), ' ');
-}
 
 struct Refusal {
     const char* what;

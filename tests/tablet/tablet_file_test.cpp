@@ -155,10 +155,8 @@ TEST(TabletFile, RejectsSectionsThatBreakTheLayoutAndLeavesTheGridAlone) {
 }
 
 TEST(TabletFile, ANulByteRefusesOnlyTheSectionItStandsIn) {
-    std::string text = shipped_tablet_text();
-    std::size_t water_row_3 = text.find('\x02') + 2;
-    for (int row = 0; row < 2; ++row) water_row_3 = text.find('\n', water_row_3) + 1;
-    text[water_row_3 + 4] = '\0';
+    const std::string text = test_tablet::shipped_with_row(
+        2, 2, [](std::string& t, std::size_t water_row_3) { t[water_row_3 + 4] = '\0'; });
     TabletGrid grid{};
     const tablet::SectionResult water = read_tablet_section(text, 2, grid);
     EXPECT_EQ(water.fault, SectionFault::nul_byte);

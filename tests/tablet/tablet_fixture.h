@@ -55,6 +55,23 @@ inline std::string shipped_tablet_text() {
     return std::string(text.data(), length.value_or(0));
 }
 
+// The shipped tablets with row `row` (0-12) of the section of `key` changed by `change`, which is
+// given the text and where that row starts.
+template <typename Change>
+std::string shipped_with_row(int key, int row, Change change) {
+    std::string text = shipped_tablet_text();
+    std::size_t at = text.find(static_cast<char>(key)) + 2;
+    for (int r = 0; r < row; ++r) at = text.find('\n', at) + 1;
+    change(text, at);
+    return text;
+}
+
+// Row 24 with `message` centred on column 40 and nothing else.
+inline std::string message_row(const std::string& message) {
+    std::string row = std::string(39 - message.size() / 2, ' ') + message;
+    return row + std::string(80 - row.size(), ' ');
+}
+
 class TabletTest : public test_support::ToolkitTest {
 protected:
     TabletTest() {
