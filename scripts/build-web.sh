@@ -7,10 +7,10 @@
 # tablets' names where scripts/build-atlas.sh exists, and last the service worker, which keeps
 # every file then in build/web/ for offline use. The glyph table, the run directory and the icons
 # come from the native build in build/, which this brings up to date first. Called by ./run web
-# and ./test.
+# and ./test. JOBS sets how many compile at once (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 web=build/web
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -15,7 +15,7 @@
   axe        axe-core finds no violation on the index, a tablet's page and all.html
 
 Needs Debian's chromium, chromium-driver, python3-selenium (run with /usr/bin/python3),
-poppler-utils, and axe-core under tests/atlas/node_modules (npm ci there).
+poppler-utils, and axe-core under tests/page/node_modules (tests/page/install_packages.sh).
 Usage: browser_check.py ATLAS_DIR [--screenshot PNG]
 Exit status 0 when all is well, 1 otherwise."""
 
@@ -36,7 +36,7 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
+AXE = os.path.join(HERE, "..", "page", "node_modules", "axe-core", "axe.min.js")
 PAPERS = {"A4": (8.27, 11.69), "Letter": (8.5, 11.0)}
 MARGIN_IN = 0.4
 # The words a name's label starts with, in the first column of a name table.
