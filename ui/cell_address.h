@@ -5,10 +5,12 @@
 
 #include <cstdint>
 
+#include "platform/text_cell.h"
+
 namespace ui::detail {
 
-constexpr int kCellHeight = 14;
-constexpr int kRowBytes = 1120;  // 14 scanlines of 80 bytes
+constexpr int kCellHeight = platform::kCellHeight;
+constexpr int kRowBytes = kCellHeight * 80;  // 14 scanlines of 80 bytes
 
 // Offset of scanline `scanline` of cell (row, col), 1-based. Rows and columns outside the grid
 // wrap within the 64 KiB plane, as the card's 16-bit offsets do.
