@@ -8,6 +8,7 @@
 #include "gematria/show_number.h"
 #include "gematria/word_value.h"
 #include "tablet/name_derivation.h"
+#include "tablet/screen_layout.h"
 #include "ui/text_cells.h"
 
 namespace tablet {
@@ -18,8 +19,6 @@ using buffers::AlternativesState;
 
 constexpr int kLabelColumn = 40;
 constexpr ui::TextAttr kPanelText = 7;
-constexpr int kFirstSeniorRow = 10;
-constexpr int kSeniorMarkerColumn = 68;
 constexpr ui::TextAttr kSeniorMarker = 9;
 
 constexpr const char* kLabels[] = {
@@ -32,25 +31,33 @@ constexpr const char* kLabels[] = {
 constexpr int kFirstLabelRow = 6;
 
 struct NameField {
-    int row, col;
+    const PanelField& field;
     const char* const* text;
 };
 
-// Where each value stands, in the order the refresh writes them after the Seniors.
+// The names of a square, in the order the refresh writes them after the Seniors.
 const NameField kSquareNameFields[] = {
-    {17, 51, &buffers::archangel_name},    {20, 54, &buffers::ruling_angel_name},
-    {18, 53, &buffers::intelligence_name}, {19, 54, &buffers::control_force_name},
-    {21, 48, &buffers::spirit_name},       {16, 47, &buffers::kerub_name},
+    {kArchangelField, &buffers::archangel_name},
+    {kRulingAngelField, &buffers::ruling_angel_name},
+    {kIntelligenceField, &buffers::intelligence_name},
+    {kControlForceField, &buffers::control_force_name},
+    {kSpiritField, &buffers::spirit_name},
+    {kKerubField, &buffers::kerub_name},
 };
 
+void put_field(const PanelField& field, const char* text) {
+    ui::put_text(field.row, field.column, kPanelText, text);
+}
+
 // A marker cell: "*" in `marked_attr`, or a blank in the panel's colour.
-void write_marker_char(int row, int col, ui::TextAttr marked_attr, bool marked) {
-    ui::put_char(row, col, marked ? marked_attr : kPanelText, marked ? '*' : ' ');
+void write_marker_char(const PanelField& field, ui::TextAttr marked_attr, bool marked) {
+    ui::put_char(field.row, field.marker_column, marked ? marked_attr : kPanelText,
+                 marked ? '*' : ' ');
 }
 
 // A marker as text: "*" or a blank, either in `attr`.
-void write_marker_text(int row, int col, ui::TextAttr attr, bool marked) {
-    ui::put_text(row, col, attr, marked ? "*" : " ");
+void write_marker_text(const PanelField& field, ui::TextAttr attr, bool marked) {
+    ui::put_text(field.row, field.marker_column, attr, marked ? "*" : " ");
 }
 
 }  // namespace
@@ -68,31 +75,31 @@ void refresh_panel() {
     gematria::compute_word_value();
     const std::int16_t number_of_spirit = gematria::word_value;
 
-    ui::put_text(6, 57, kPanelText, buffers::tablet_name);
-    ui::put_text(7, 54, kPanelText, buffers::subquadrant_name);
-    ui::put_text(8, 53, kPanelText, buffers::god_name);
-    ui::put_text(9, 54, kPanelText, buffers::king_name);
+    put_field(kTabletField, buffers::tablet_name);
+    put_field(kSubQuadrantField, buffers::subquadrant_name);
+    put_field(kGodField, buffers::god_name);
+    put_field(kKingField, buffers::king_name);
     for (int k = 0; k < buffers::kSeniorCount; ++k) {
-        const int row = kFirstSeniorRow + k;
-        ui::put_text(row, 60, kPanelText, buffers::senior_name(k));
+        const int row = kSeniorField.row + k;
+        ui::put_text(row, kSeniorField.column, kPanelText, buffers::senior_name(k));
         if (buffers::tablet_state->senior_alternatives[k] != AlternativesState::none) {
-            ui::put_text(row, kSeniorMarkerColumn, kSeniorMarker, "*");
+            ui::put_text(row, kSeniorField.marker_column, kSeniorMarker, "*");
         }
     }
-    for (const NameField& field : kSquareNameFields) {
-        ui::put_text(field.row, field.col, kPanelText, *field.text);
-    }
+    for (const NameField& name : kSquareNameFields) put_field(name.field, *name.text);
     // A zero is not written, so a number shown before stays on the screen.
     if (number_of_spirit != 0) {
-        gematria::show_number(22, 58, 4, kPanelText, static_cast<std::uint32_t>(number_of_spirit));
+        gematria::show_number(kNumberOfSpiritField.row, kNumberOfSpiritField.column,
+                              kNumberOfSpiritField.width, kPanelText,
+                              static_cast<std::uint32_t>(number_of_spirit));
     }
 }
 
 void write_square_markers(const SquareNamesAlternatives& alternatives) {
-    write_marker_char(21, 53, 12, alternatives.spirit);
-    write_marker_char(16, 52, 10, alternatives.kerub);
-    write_marker_text(18, 60, 14, alternatives.intelligence);
-    write_marker_text(19, 60, 13, alternatives.control_force);
+    write_marker_char(kSpiritField, 12, alternatives.spirit);
+    write_marker_char(kKerubField, 10, alternatives.kerub);
+    write_marker_text(kIntelligenceField, 14, alternatives.intelligence);
+    write_marker_text(kControlForceField, 13, alternatives.control_force);
 }
 
 }  // namespace tablet

@@ -5,6 +5,7 @@
 #include "tablet/alternatives.h"
 #include "tablet/message_line.h"
 #include "tablet/open_tablet.h"
+#include "tablet/screen_layout.h"
 #include "tablet/selection_window.h"
 #include "ui/text_cells.h"
 
@@ -49,35 +50,20 @@ void request_senior(int k) {
 
 void on_panel_click(int row) {
     if (!tablet_chosen()) return;
-    switch (row) {
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-            request_senior(row - 10);
-            break;
-        case 16:
-            request_square_name(SpelledName::kerub);
-            break;
-        case 17:
-            ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 17");
-            break;
-        case 18:
-            request_square_name(SpelledName::intelligence);
-            break;
-        case 19:
-            request_square_name(SpelledName::control_force);
-            break;
-        case 20:
-            ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 20");
-            break;
-        case 21:
-            request_square_name(SpelledName::spirit);
-            break;
-        default:
-            break;
+    if (is_senior_row(row)) {
+        request_senior(row - kSeniorField.row);
+    } else if (row == kKerubField.row) {
+        request_square_name(SpelledName::kerub);
+    } else if (row == kArchangelField.row) {
+        ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 17");
+    } else if (row == kIntelligenceField.row) {
+        request_square_name(SpelledName::intelligence);
+    } else if (row == kControlForceField.row) {
+        request_square_name(SpelledName::control_force);
+    } else if (row == kRulingAngelField.row) {
+        ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 20");
+    } else if (row == kSpiritField.row) {
+        request_square_name(SpelledName::spirit);
     }
 }
 

@@ -4,8 +4,8 @@
 
   outlines   for a sample of names (every kind, every tablet), reached by the pointer and by the
              keyboard, each outlined square lies over the square of the engine's geometry on the
-             page's picture (square (c, r) of the 640x350 screen covers x 36+19c to 54+19c and
-             y 56+16r to 71+16r), numbered in reading order; an angel's numbers start at 2 and
+             page's picture (the squares the build's layout description gives), numbered in
+             reading order; an angel's numbers start at 2 and
              its caption names the tablet spirit name
   print      all.html and a tablet's page printed through Page.printToPDF at A4 and at Letter:
              each tablet starts a page, no name row is split between pages (rows found in
@@ -16,7 +16,8 @@
 
 Needs Debian's chromium, chromium-driver, python3-selenium (run with /usr/bin/python3),
 poppler-utils, and axe-core under tests/page/node_modules (tests/page/install_packages.sh).
-Usage: browser_check.py ATLAS_DIR [--screenshot PNG]
+Usage: browser_check.py ATLAS_DIR [--screenshot PNG], with VELDRAN_LAYOUT_JSON naming the build's
+description of the screen (tests/support/screen_layout.py).
 Exit status 0 when all is well, 1 otherwise."""
 
 import argparse
@@ -30,8 +31,10 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from browser_page import open_browser  # noqa: E402
 from atlas_pages import SUBQUADRANTS, TABLETS  # noqa: E402
+import screen_layout  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -51,9 +54,7 @@ def fail(message):
     print("FAIL:", message)
 
 
-def square_box(column, row):
-    """Square (column, row) on the 640x350 screen: x0, y0, x1, y1 with the ends excluded."""
-    return (36 + 19 * column, 56 + 16 * row, 36 + 19 * column + 19, 56 + 16 * row + 16)
+LAYOUT = screen_layout.load()
 
 
 def sample_ids(tablet, index):
@@ -100,7 +101,7 @@ def check_outline(driver, row_id, how):
     img = shown["img"]
     sx, sy = img["width"] / 640.0, img["height"] / 350.0
     for i, (box, (column, row)) in enumerate(zip(shown["boxes"], squares)):
-        x0, y0, x1, y1 = square_box(column, row)
+        x0, y0, x1, y1 = LAYOUT.square_box(column, row)
         expected = (img["left"] + x0 * sx, img["top"] + y0 * sy,
                     img["left"] + x1 * sx, img["top"] + y1 * sy)
         got = (box["left"], box["top"], box["right"], box["bottom"])

@@ -11,7 +11,8 @@ made with taps, the key strip and the keyboard field's input events; the page ne
 screen and the strip stay inside the viewport, and the screen-reader region holds the text the
 copy gives. The page then opens again with the network gone, and the browser finds it
 installable, while a copy without its manifest link is not.
-Usage: /usr/bin/python3 browser_check.py WEB_DIR RUN_DIR VELDRAN_HEADLESS [TIMES]"""
+Usage: /usr/bin/python3 browser_check.py WEB_DIR RUN_DIR VELDRAN_HEADLESS [TIMES], with
+VELDRAN_LAYOUT_JSON naming the build's description of the screen (tests/support/screen_layout.py)."""
 
 import json
 import os
@@ -24,11 +25,17 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import browser_page  # noqa: E402
+import screen_layout  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-WATER_BUTTON = (8 * (34 - 1) + 4, 14 * (14 - 1) + 7)  # text cell row 14, column 34
-SPIRIT_SQUARE = (100, 120)  # a square of the tablet picture
+LAYOUT = screen_layout.load()
+cell = LAYOUT.cell_middle
+WATER_BUTTON = cell(14, 34)
+SPIRIT_SQUARE = LAYOUT.square_middle(3, 4)  # a spirit square of the AIR sub-quadrant
+# The FIRE tablet's square whose Spirit has spellings.
+SPELLED_SQUARE = LAYOUT.square_middle(1, 3)
 
 # The journey: what the headless script does at each step, what the browser does, and the frame
 # name both must then show.
@@ -42,11 +49,6 @@ STEPS = [
     ("click %d %d" % WATER_BUTTON, lambda page: page.click(*WATER_BUTTON), "tablet"),
     ("click %d %d" % SPIRIT_SQUARE, lambda page: page.click(*SPIRIT_SQUARE), "square"),
 ]
-
-
-
-def cell(row, col):
-    return (8 * (col - 1) + 4, 14 * (row - 1) + 7)
 
 
 def type_in_field(page, text):
@@ -95,7 +97,7 @@ OWN_KEYS_SCRIPT = ["key Enter", "shot main", "screen main",
                    "key alt+e", "key a", "type bitom", "key Enter", "shot bitom", "key x",
                    "key alt+e", "key d", "key w", "type " + LONG_PASTE, "shot long"]
 # The FIRE tablet's Spirit has spellings; their list waits for a click and reads no key.
-SPELLINGS_SCRIPT = ["key Enter", "key alt+e", "key s", "cell 14 43", "click 64 112",
+SPELLINGS_SCRIPT = ["key Enter", "key alt+e", "key s", "cell 14 43", "click %d %d" % SPELLED_SQUARE,
                     "cell 21 45", "shot list", "cell 10 12", "key x", "shot chosen"]
 
 
@@ -257,7 +259,7 @@ def own_keys(driver, url, frames, downloads, how, async_clipboard):
 def key_in_a_click_loop(driver, url, frames):
     page = browser_page.Page(driver, url)
     page.keys(Keys.ENTER, (Keys.ALT, "e"), "s")
-    for step in (cell(14, 43), (64, 112), cell(21, 45)):
+    for step in (cell(14, 43), SPELLED_SQUARE, cell(21, 45)):
         page.click(*step)
     page.wait_for_frame(frames["list"], "the list of spellings")
     page.keys("x")

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tablet/picture_click.h"
+#include "tablet/screen_layout.h"
 #include "tools/atlasmaker/html_text.h"
 #include "tools/atlasmaker/picture_png.h"
 

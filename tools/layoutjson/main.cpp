@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// layoutjson OUT.json: the description of the tablet screen's layout (tablet/screen_layout.h) and
+// of the text grid's cells (platform/text_cell.h) that the checks written in Python read, so that
+// they click and read where the program draws without a copy of its numbers. Written by the
+// build into the build tree.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "platform/text_cell.h"
+#include "tablet/screen_layout.h"
+
+namespace {
+
+std::string area_json(const tablet::PixelArea& area) {
+    return "{\"left\": " + std::to_string(area.left) + ", \"top\": " + std::to_string(area.top) +
+           ", \"right\": " + std::to_string(area.right) +
+           ", \"bottom\": " + std::to_string(area.bottom) + "}";
+}
+
+std::string field_json(const tablet::PanelField& field) {
+    return "\"" + std::string(field.key) + "\": {\"row\": " + std::to_string(field.row) +
+           ", \"column\": " + std::to_string(field.column) +
+           ", \"width\": " + std::to_string(field.width) + ", \"marker_column\": " +
+           (field.marker_column == 0 ? std::string("null") : std::to_string(field.marker_column)) +
+           "}";
+}
+
+std::string layout_json() {
+    std::string out = "{\n";
+    out += "  \"text_cell\": {\"width\": " + std::to_string(platform::kCellWidth) +
+           ", \"height\": " + std::to_string(platform::kCellHeight) + "},\n";
+    out += "  \"picture\": {\n";
+    out += "    \"click_area\": " + area_json(tablet::kPictureClickArea) + ",\n";
+    out += "    \"squares\": {\"left\": " + std::to_string(tablet::kSquaresLeft) +
+           ", \"top\": " + std::to_string(tablet::kSquaresTop) +
+           ", \"width\": " + std::to_string(tablet::kSquareWidth) +
+           ", \"height\": " + std::to_string(tablet::kSquareHeight) +
+           ", \"columns\": " + std::to_string(buffers::kTabletColumns) +
+           ", \"rows\": " + std::to_string(buffers::kTabletRows) + "}\n";
+    out += "  },\n";
+    const tablet::PanelArea& panel = tablet::kPanelClickArea;
+    out += "  \"panel\": {\n";
+    out += "    \"click_area\": {\"first_row\": " + std::to_string(panel.first_row) +
+           ", \"last_row\": " + std::to_string(panel.last_row) +
+           ", \"first_column\": " + std::to_string(panel.first_column) + "},\n";
+    out += "    \"seniors\": " + std::to_string(buffers::kSeniorCount) + ",\n";
+    out += "    \"fields\": {\n";
+    bool first = true;
+    for (const tablet::PanelField& field : tablet::kPanelFields) {
+        out += (first ? "      " : ",\n      ") + field_json(field);
+        first = false;
+    }
+    out += "\n    }\n  }\n}\n";
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: layoutjson OUT.json\n";
+        return 2;
+    }
+    std::ofstream out(argv[1], std::ios::binary);
+    out << layout_json();
+    out.close();
+    if (!out) {
+        std::cerr << "layoutjson: cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
