@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "shell/colours.h"
 #include "shell/program_actions.h"
 #include "ui/colour_scheme.h"
 #include "ui/dialog.h"
@@ -44,9 +45,9 @@ void show_help(const char* line1, const char* line2) {
 const ui::MenuDef kMainMenu = {"Enochian", 0, 4, kEnochianItems};
 
 void select_tablet() {
-    ui::colour_scheme().normal = 0x0C0F;
+    ui::colour_scheme().normal = kTitleColours;
     ui::run_dialog(program_dialog_place(), 4, kTabletButtons, {"Select Elemental Tablet"});
-    ui::colour_scheme().normal = 0x0C00;
+    ui::colour_scheme().normal = kMainScreenColours;
 }
 
 void exit_program() { std::exit(0); }
