@@ -10,6 +10,8 @@ namespace platform {
 
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = kGlyphHeight;
+constexpr int kTextColumns = 80;
+constexpr int kTextRows = 25;
 
 struct TextCell {
     int row;

@@ -8,6 +8,7 @@
 
 #include "platform/host/headless/script_steps.h"
 #include "platform/host/shared/key_map.h"
+#include "platform/text_cell.h"
 
 namespace platform::headless {
 
@@ -62,7 +63,8 @@ struct StepLine {
 const char* add_pointer_step(StepVerb verb, int a, int b, const std::string& source,
                              HeadlessHost& host) {
     if (verb == StepVerb::cell) {
-        if (a < 1 || a > 25 || b < 1 || b > 80) return "cell outside the 80x25 grid";
+        if (a < 1 || a > kTextRows || b < 1 || b > kTextColumns)
+            return "cell outside the 80x25 grid";
         host.click_cell(a, b, source);
         return nullptr;
     }
