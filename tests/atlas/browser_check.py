@@ -285,7 +285,7 @@ def main():
     args = parser.parse_args()
     atlas_dir = os.path.abspath(args.atlas_dir)
     if not os.path.exists(AXE):
-        print("no axe-core: run npm ci in tests/atlas")
+        print("no axe-core: run tests/page/install_packages.sh")
         return 1
     driver = open_browser(1400, 1000)
     driver.set_script_timeout(60)
