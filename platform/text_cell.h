@@ -31,6 +31,12 @@ constexpr Pixel cell_middle(int row, int column) {
     return {kCellWidth * (column - 1) + kCellWidth / 2, kCellHeight * (row - 1) + kCellHeight / 2};
 }
 
+// The offset in each plane of scanline `scanline` of cell (row, column): a text row is
+// kCellHeight scanlines of one byte a column.
+constexpr int cell_plane_offset(int row, int column, int scanline) {
+    return kCellHeight * kTextColumns * (row - 1) + kTextColumns * scanline + (column - 1);
+}
+
 // The middle pixel of the cell that pixel (x, y) lies in.
 constexpr Pixel cell_middle_at(int x, int y) {
     const TextCell cell = cell_at(x, y);
