@@ -45,15 +45,6 @@ PictureFileState walk_blocks(PieceReader& in) {
 
 }  // namespace
 
-PictureFileState check_picture_file(char* buffer, std::size_t buffer_bytes) {
-    const int handle = platform::dos_open_read(buffer);
-    if (handle == platform::kNoFile) return PictureFileState::cannot_open;
-    PieceReader in(handle, buffer, buffer_bytes);
-    const PictureFileState state = walk_blocks(in);
-    platform::dos_close(handle);
-    return state;
-}
-
 // The walk reads through the whole buffer, a shipped picture in one piece; the picture is then
 // read again from its start through the loader's own window.
 PictureFileState show_whole_picture(char* buffer, std::size_t buffer_bytes, std::uint16_t page) {

@@ -21,11 +21,9 @@ enum class PictureFileState {
 // name on entry and becomes the read window, so the name is overwritten. Opens the file and walks
 // it to its end: the bytes before the first block, then each block's header, skipping its packed
 // bytes by the block's packed length (nothing is decoded). Each plane counts as filled by the
-// unpacked lengths of the whole blocks show_picture gives it. Closes the file again.
-PictureFileState check_picture_file(char* buffer, std::size_t buffer_bytes);
-
-// check_picture_file, then, for a readable file only, show_picture from the same opening of the
-// file. Any other file changes nothing on the screen.
+// unpacked lengths of the whole blocks show_picture gives it. A readable file is then shown as
+// show_picture shows it, read again from its start through the same opening of the file; any
+// other file changes nothing on the screen. Closes the file again.
 PictureFileState show_whole_picture(char* buffer, std::size_t buffer_bytes, std::uint16_t page);
 
 }  // namespace picture

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The look at a picture before it is shown: the shipped pictures pass, and a file whose whole
-// blocks do not fill the four planes, however it falls short, does not.
+// blocks do not fill the four planes, however it falls short, does not (and is not shown).
 #include "picture/picture_file_check.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +17,11 @@ namespace {
 using picture::PictureFileState;
 using test_picture::PicBytes;
 
+// The walk through a window of the loader's size, so that the pictures take more than one piece.
 PictureFileState check(const std::string& path) {
     std::vector<char> buffer(picture::kPictureWindowBytes);
     std::strncpy(buffer.data(), path.c_str(), buffer.size() - 1);
-    return picture::check_picture_file(buffer.data(), buffer.size());
+    return picture::show_whole_picture(buffer.data(), buffer.size(), 0);
 }
 
 // One run of 28,000 bytes: a whole plane in a block of 10 bytes.
@@ -84,7 +85,10 @@ TEST_F(PictureFileCheck, AFileWhoseBlocksLeaveAPlaneShortIsNotWhole) {
          planes(4, 3).block(4, kPlane, 0xAA, kPlaneRun).bytes(), PictureFileState::planes_short},
     };
     for (const Case& c : cases) {
+        platform::pc().video_bios().set_mode(0x10);  // clears the planes
         EXPECT_EQ(check(test_picture::write_test_file("check.pic", c.bytes)), c.state) << c.name;
+        const bool drawn = test_picture::at(0, 100 * 80) != 0;
+        EXPECT_EQ(drawn, c.state == PictureFileState::readable) << c.name;
     }
     EXPECT_EQ(check(::testing::TempDir() + "no_such_picture.pic"), PictureFileState::cannot_open);
 }
