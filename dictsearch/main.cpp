@@ -51,7 +51,7 @@ int main() {
         status = dictsearch::run_dictsearch(console, log_load_failure);
     }
     if (channel.idle_ending() == platform::IdleEnding::stopped_reading) {
-        syslog(LOG_NOTICE, "the caller stopped reading: output waited %d seconds, session ended",
+        syslog(LOG_NOTICE, "the caller stopped reading: output waited %d s, session ended",
                idle_seconds);
     }
     return status;
