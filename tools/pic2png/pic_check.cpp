@@ -53,7 +53,7 @@ std::string pic_fault(const std::vector<std::uint8_t>& bytes) {
 
 std::string pic_file_fault(const char* path) {
     std::string bytes;
-    const std::string fault = tool_files::read_input_file(path, kMaxPicFileBytes, bytes);
+    std::string fault = tool_files::read_input_file(path, kMaxPicFileBytes, bytes);
     if (!fault.empty()) return fault;
     return pic_fault(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
