@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The five build tools on bad input files: a missing file, a directory in its place, an
-unreadable file (skipped as root, who reads everything), an empty file, a tablet file longer than
-the 4,096 bytes the program reads and a cut picture. Each must exit 1 with one line on standard
+unreadable file (skipped as root, who reads everything), an empty file (and a lexicon of comments
+only), a tablet file longer than the 4,096 bytes the program reads and a cut picture. Each must exit 1 with one line on standard
 error naming the file and the reason, and leave no output file, not even a partial one, behind.
 The same runs with good inputs must succeed, so that a tool refusing everything cannot pass."""
 
@@ -85,6 +85,8 @@ def kinds_for(name):
         kinds.append("unreadable")
     if name == "spirit.txt":
         kinds.append("too long")
+    if name == "lexicon.tsv":
+        kinds.append("comments only")
     if name.endswith(".pic"):
         kinds.append("cut")
     return kinds
@@ -99,6 +101,10 @@ def make_bad(tools, name, kind):
         with open(path, "ab") as f:
             f.write(b"\n" * (5012 - os.path.getsize(path)))
         return "5,012 bytes, more than 4,096"
+    if kind == "comments only":
+        with open(path, "wb") as f:
+            f.write(b"# WORD\tGLOSS\tSOURCE\n\n")
+        return "the lexicon holds no entry, only comments and empty lines"
     if kind == "cut":
         cut(os.path.join(tools.args.run_dir, name), path, 1000)
         return "truncated in block [0-9]+ of [0-9]+"
