@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target for the PIC loader: each input is shown as a picture file, on page 0 for
 // inputs of even length and page 1 for odd ones, first as a tablet's picture is (walked to its
-// end, then shown only when whole), then as the splash picture is. The file lives in memory (memfd) and is opened
-// by its /proc name, the way show_picture opens any file. After every input the adapter must be
-// back in its plain write state.
+// end, then shown only when whole), then as the splash picture is. The file lives in memory (memfd)
+// and is opened by its /proc name, the way show_picture opens any file. After every input the
+// adapter must be back in its plain write state.
 #include <sys/mman.h>
 #include <unistd.h>
 
