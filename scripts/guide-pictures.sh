@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Makes the pictures of the README's guide from the scripts beside them in docs/guide/, with the
 # headless driver on the shipped data: each NAME.script ends with "shot NAME" and gives
-# docs/guide/NAME.png, the 640x350 frame shown at 4:3 as the window shows it.
+# docs/guide/NAME.png, the 640x350 frame shown at 4:3 as the window shows it. docs/guide/atlas.png
+# is the atlas's FIRE page in Debian's headless Chromium, as the atlas's browser check takes it
+# (tests/atlas/browser_check.py --screenshot), from an atlas made afresh.
 #   scripts/guide-pictures.sh           builds what it needs and rewrites the pictures
 #   scripts/guide-pictures.sh --check   makes them afresh elsewhere and fails when a committed
 #                                       picture differs from what the program shows now
@@ -14,7 +16,8 @@ guide=docs/guide
 headless=build/bin/veldran-headless
 if [ "$mode" != --check ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j"${JOBS:-$(nproc)}" --target veldran-headless run_directory >/dev/null
+  cmake --build build -j"${JOBS:-$(nproc)}" --target veldran-headless run_directory atlasmaker \
+    layout_json >/dev/null
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -36,4 +39,21 @@ for script in "$guide"/*.script; do
     echo "$guide/$name.png"
   fi
 done
+
+# The atlas's picture, with the axe-core the browser check also runs.
+tests/page/install_packages.sh
+build/bin/atlasmaker build/run "$out/atlas" >/dev/null
+VELDRAN_LAYOUT_JSON=build/tablet_layout.json timeout 300 /usr/bin/python3 \
+  tests/atlas/browser_check.py "$out/atlas" --screenshot "$out/atlas.png" >/dev/null
+if [ "$mode" = --check ]; then
+  differing=$(/usr/bin/compare -metric AE "$out/atlas.png" "$guide/atlas.png" null: 2>&1 || true)
+  if [ "$differing" != 0 ]; then
+    echo "$guide/atlas.png differs from what the atlas shows ($differing pixels):" \
+         "run scripts/guide-pictures.sh" >&2
+    status=1
+  fi
+else
+  cp "$out/atlas.png" "$guide/atlas.png"
+  echo "$guide/atlas.png"
+fi
 exit $status
