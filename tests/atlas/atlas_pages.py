@@ -85,3 +85,12 @@ def read_tablet_page(atlas_dir, tablet):
 def spirit_squares(element):
     left, kerub_row, columns = SUBQUADRANTS[element]
     return [(column, row) for row in range(kerub_row + 2, kerub_row + 6) for column in columns]
+
+
+def square_anchor(column, row):
+    """How a row's anchor names the engine's square (column, row): "R-C", both from 1."""
+    return "%d-%d" % (row + 1, column + 1)
+
+
+def kerub_row(element):
+    return SUBQUADRANTS[element][1]
