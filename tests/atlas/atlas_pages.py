@@ -21,6 +21,7 @@ class NameRow:
         self.id = attrs.get("id")
         self.kind = attrs.get("data-kind")
         self.letters = attrs.get("data-letters")
+        self.value = int(attrs.get("data-value", "0"))
         self.prefix = attrs.get("data-prefix")
         self.squares = [tuple(int(n) for n in s.split(","))
                         for s in attrs.get("data-squares", "").split()]
@@ -65,7 +66,7 @@ class _Reader(html.parser.HTMLParser):
     def handle_data(self, data):
         if self.row is None or self.cell is None:
             return
-        if self.span in ("marker", "nos"):
+        if self.span in ("marker", "nos", "print-angel"):
             return
         self.row.cells[self.cell] += data
         if self.span == "spelling":
