@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Makes the pictures of the README's guide from the scripts beside them in docs/guide/, with the
 # headless driver on the shipped data: each NAME.script ends with "shot NAME" and gives
-# docs/guide/NAME.png, the 640x350 frame shown at 4:3 as the window shows it.
+# docs/guide/NAME.png, the 640x350 frame shown at 4:3 as the window shows it. docs/guide/atlas.png
+# is the atlas made from the same data, in headless Chromium (tests/atlas/atlas_picture.py).
 #   scripts/guide-pictures.sh           builds what it needs and rewrites the pictures
 #   scripts/guide-pictures.sh --check   makes them afresh elsewhere and fails when a committed
 #                                       picture differs from what the program shows now
@@ -13,7 +14,7 @@ guide=docs/guide
 headless=build/bin/veldran-headless
 if [ "$mode" != --check ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j"$(nproc)" --target veldran-headless run_directory >/dev/null
+  cmake --build build -j"$(nproc)" --target veldran-headless atlasmaker run_directory >/dev/null
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -35,4 +36,17 @@ for script in "$guide"/*.script; do
     echo "$guide/$name.png"
   fi
 done
+build/bin/atlasmaker build/run "$out/atlas"
+/usr/bin/python3 tests/atlas/atlas_picture.py "$out/atlas" "$out/atlas.png"
+if [ "$mode" = --check ]; then
+  differing=$(/usr/bin/compare -metric AE "$out/atlas.png" "$guide/atlas.png" null: 2>&1 || true)
+  if [ "$differing" != 0 ]; then
+    echo "$guide/atlas.png differs from what the atlas shows ($differing pixels):" \
+         "run scripts/guide-pictures.sh" >&2
+    status=1
+  fi
+else
+  cp "$out/atlas.png" "$guide/atlas.png"
+  echo "$guide/atlas.png"
+fi
 exit $status
