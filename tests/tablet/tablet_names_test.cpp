@@ -32,20 +32,18 @@ std::string principal(const buffers::TabletGrid& grid, const tablet::NameSquares
     return letters;
 }
 
-std::vector<std::pair<int, int>> pairs(const ListedName& name) {
-    std::vector<std::pair<int, int>> out;
-    for (int k = 0; k < name.count; ++k)
-        out.emplace_back(name.squares[k].column, name.squares[k].row);
+using Pairs = std::vector<std::pair<int, int>>;
+
+Pairs pairs(const tablet::Square* squares, int count) {
+    Pairs out;
+    out.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) out.emplace_back(squares[k].column, squares[k].row);
     return out;
 }
 
-std::vector<std::pair<int, int>> pairs(const tablet::NameSquares& squares) {
-    std::vector<std::pair<int, int>> out;
-    for (int k = 0; k < squares.count; ++k) {
-        out.emplace_back(squares.squares[k].column, squares.squares[k].row);
-    }
-    return out;
-}
+Pairs pairs(const ListedName& name) { return pairs(name.squares, name.count); }
+
+Pairs pairs(const tablet::NameSquares& squares) { return pairs(squares.squares, squares.count); }
 
 TEST(TabletNames, EveryNameReadsWhatTheEnginesReadersRead) {
     std::vector<char> text(4096);
@@ -88,12 +86,12 @@ TEST(TabletNames, EveryNameReadsWhatTheEnginesReadersRead) {
                     break;
                 case NameRole::spirit: {
                     // Read around its first square, a spirit square, as a click there reads it.
-                    const int column = name.squares[0].column, row = name.squares[0].row;
-                    ASSERT_TRUE(tablet::is_spirit_square(column, row));
-                    EXPECT_EQ(tablet::subquadrant_at(column, row), name.quadrant);
-                    EXPECT_TRUE(spirit_squares.insert({column, row}).second);
-                    EXPECT_EQ(pairs(name),
-                              pairs(tablet::squares_of(tablet::SpelledName::spirit, column, row)));
+                    const tablet::Square at = name.squares[0];
+                    ASSERT_TRUE(tablet::is_spirit_square(at.column, at.row));
+                    EXPECT_EQ(tablet::subquadrant_at(at.column, at.row), name.quadrant);
+                    EXPECT_TRUE(spirit_squares.insert(pairs(&at, 1)[0]).second);
+                    EXPECT_EQ(pairs(name), pairs(tablet::squares_of(tablet::SpelledName::spirit,
+                                                                    at.column, at.row)));
                     break;
                 }
                 case NameRole::kerub:
