@@ -19,34 +19,29 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 status=0
-for script in "$guide"/*.script; do
-  name=$(basename "$script" .script)
-  (cd build/run && "../../$headless" "../../$script" "$out") >/dev/null 2>&1 || [ $? -eq 124 ]
-  [ -f "$out/$name.png" ] || { echo "$script: no shot $name" >&2; exit 1; }
-  /usr/bin/convert "$out/$name.png" -filter point -resize '640x480!' "$out/$name.png"
+# Compares the picture made as $out/NAME.png with docs/guide/NAME.png (--check), or puts it there.
+settle() {
+  local name=$1 made=$out/$1.png
   if [ "$mode" = --check ]; then
-    differing=$(/usr/bin/compare -metric AE "$out/$name.png" "$guide/$name.png" null: 2>&1 || true)
+    differing=$(/usr/bin/compare -metric AE "$made" "$guide/$name.png" null: 2>&1 || true)
     if [ "$differing" != 0 ]; then
       echo "$guide/$name.png differs from what the program shows ($differing pixels):" \
            "run scripts/guide-pictures.sh" >&2
       status=1
     fi
   else
-    cp "$out/$name.png" "$guide/$name.png"
+    cp "$made" "$guide/$name.png"
     echo "$guide/$name.png"
   fi
+}
+for script in "$guide"/*.script; do
+  name=$(basename "$script" .script)
+  (cd build/run && "../../$headless" "../../$script" "$out") >/dev/null 2>&1 || [ $? -eq 124 ]
+  [ -f "$out/$name.png" ] || { echo "$script: no shot $name" >&2; exit 1; }
+  /usr/bin/convert "$out/$name.png" -filter point -resize '640x480!' "$out/$name.png"
+  settle "$name"
 done
 build/bin/atlasmaker build/run "$out/atlas"
 /usr/bin/python3 tests/atlas/atlas_picture.py "$out/atlas" "$out/atlas.png"
-if [ "$mode" = --check ]; then
-  differing=$(/usr/bin/compare -metric AE "$out/atlas.png" "$guide/atlas.png" null: 2>&1 || true)
-  if [ "$differing" != 0 ]; then
-    echo "$guide/atlas.png differs from what the atlas shows ($differing pixels):" \
-         "run scripts/guide-pictures.sh" >&2
-    status=1
-  fi
-else
-  cp "$out/atlas.png" "$guide/atlas.png"
-  echo "$guide/atlas.png"
-fi
+settle atlas
 exit $status

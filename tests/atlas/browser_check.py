@@ -18,6 +18,7 @@
   print      all.html, a tablet's page and the handouts through Page.printToPDF at A4 and Letter
              (print_pdf.py), and the printed tablet's letters at 4.5:1 or more in grey, with no
              picture printed
+  columns    at 1280 px and wider the WATER page's dictionary lines keep their columns
   phone      at 390 and 320 px: no page scrolls sideways, the pinned picture takes at most 35 %
              of the screen's height, a followed link and a search result show their row wholly
              below it
@@ -370,6 +371,28 @@ def check_phone(atlas_dir):
             driver.quit()
 
 
+def check_dictionary_columns(atlas_dir):
+    """At 1280 px and wider every dictionary line keeps the window's columns on one line."""
+    for width in (1280, 1600):
+        driver = open_browser(width, 900)
+        try:
+            driver.get("file://" + os.path.join(atlas_dir, "water.html"))
+            wrapped = driver.execute_script("""
+                // A line's text on more than one line of the page, or past its cell.
+                return Array.from(document.querySelectorAll('td.dictionary code')).filter(c => {
+                  const range = document.createRange();
+                  range.selectNodeContents(c);
+                  const tops = new Set(Array.from(range.getClientRects()).map(r => r.top));
+                  return tops.size !== 1 || range.getBoundingClientRect().right >
+                    c.closest('td').getBoundingClientRect().right + 0.5;
+                }).length;""")
+            if wrapped:
+                fail("%d px: %d dictionary lines of the WATER page wrap or overflow"
+                     % (width, wrapped))
+        finally:
+            driver.quit()
+
+
 def relative_luminance(rgb):
     def channel(c):
         c /= 255.0
@@ -473,6 +496,7 @@ def main():
         console_errors(driver, "the last page")
     finally:
         driver.quit()
+    check_dictionary_columns(atlas_dir)
     check_phone(atlas_dir)
     if failures:
         print("%d failures" % len(failures))

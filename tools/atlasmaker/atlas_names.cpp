@@ -61,28 +61,45 @@ std::string anchor_of(const tablet::TabletInfo& info, const tablet::ListedName& 
         case NameRole::tablet_spirit:
             return id + "spirit-name";
         case NameRole::god:
-            return id + "god-" + std::to_string(name.index + 1);
-        case NameRole::king:
-            return id + "king";
         case NameRole::senior:
-            return id + "senior-" + std::to_string(name.index + 1);
-        case NameRole::intelligence:
-            return id + "intelligence";
-        case NameRole::control_force:
-            return id + "control-force";
+            return id + role_name(name.role) + "-" + std::to_string(name.index + 1);
         case NameRole::kerub:
-            return id + "kerub-" + square_anchor(name.squares[0]);
         case NameRole::archangel:
-            return id + "archangel-" + square_anchor(name.squares[0]);
         case NameRole::spirit:
-            return id + "spirit-" + square_anchor(name.squares[0]);
         case NameRole::ruling_angel:
-            return id + "ruling-angel-" + square_anchor(name.squares[0]);
+            return id + role_name(name.role) + "-" + square_anchor(name.squares[0]);
+        default:
+            return id + role_name(name.role);
     }
-    return id;
 }
 
 }  // namespace
+
+const char* role_name(NameRole role) {
+    switch (role) {
+        case NameRole::tablet_spirit:
+            return "tablet-spirit";
+        case NameRole::god:
+            return "god";
+        case NameRole::king:
+            return "king";
+        case NameRole::senior:
+            return "senior";
+        case NameRole::intelligence:
+            return "intelligence";
+        case NameRole::control_force:
+            return "control-force";
+        case NameRole::kerub:
+            return "kerub";
+        case NameRole::archangel:
+            return "archangel";
+        case NameRole::spirit:
+            return "spirit";
+        case NameRole::ruling_angel:
+            return "ruling-angel";
+    }
+    return "";
+}
 
 std::string square_text(const tablet::Square& square) {
     return "(" + std::to_string(square.row + 1) + ", " + std::to_string(square.column + 1) + ")";

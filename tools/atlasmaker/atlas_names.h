@@ -43,6 +43,9 @@ struct TabletNames {
     std::vector<AtlasName> names;  // in the list's order, tablet::kTabletNameCount of them
 };
 
+// The role as the pages name it in ids and data: "tablet-spirit", "god", "control-force", ...
+const char* role_name(tablet::NameRole role);
+
 // Square (column, row) as the atlas writes it: "(ROW, COLUMN)", both counted from 1.
 std::string square_text(const tablet::Square& square);
 

@@ -12,32 +12,6 @@ namespace {
 
 using tablet::NameRole;
 
-const char* role_name(NameRole role) {
-    switch (role) {
-        case NameRole::tablet_spirit:
-            return "tablet-spirit";
-        case NameRole::god:
-            return "god";
-        case NameRole::king:
-            return "king";
-        case NameRole::senior:
-            return "senior";
-        case NameRole::intelligence:
-            return "intelligence";
-        case NameRole::control_force:
-            return "control-force";
-        case NameRole::kerub:
-            return "kerub";
-        case NameRole::archangel:
-            return "archangel";
-        case NameRole::spirit:
-            return "spirit";
-        case NameRole::ruling_angel:
-            return "ruling-angel";
-    }
-    return "";
-}
-
 bool is_angel(const AtlasName& name) { return name.prefix != '\0'; }
 
 // A square with its variant letters inside its own entry: "(3, 7 v/o)".
