@@ -64,10 +64,9 @@ void read_principal_letters(const buffers::TabletGrid& grid, const NameSquares& 
 
 void read_god_name(const buffers::TabletGrid& grid, char* out) {
     int column = 0;
-    for (int part = 0; part < 3; ++part) {
-        if (part > 0) *out++ = ' ';
-        for (int k = 0; k < kGodPartLetters[part]; ++k)
-            *out++ = grid.at(column++, kCrossRow).text[0];
+    for (int letters : kGodPartLetters) {
+        if (column > 0) *out++ = ' ';
+        for (int k = 0; k < letters; ++k) *out++ = grid.at(column++, kCrossRow).text[0];
     }
     *out = '\0';
 }

@@ -8,9 +8,6 @@ namespace tablet {
 
 namespace {
 
-constexpr int kTabletWideNames = 11;
-constexpr int kSubQuadrantNames = 42;
-
 void copy_squares(const NameSquares& from, ListedName& to) {
     to.count = from.count;
     for (int i = 0; i < from.count; ++i) to.squares[i] = from.squares[i];

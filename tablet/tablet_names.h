@@ -54,8 +54,11 @@ struct ListedName {
     Square squares[kMaxListedSquares] = {};
 };
 
-// Names of one tablet: 1 + 3 + 1 + 6, and 2 + 4 x 2 + 16 x 2 in each sub-quadrant.
-constexpr int kTabletNameCount = 11 + 4 * 42;
+// Names of one tablet: 1 + 3 + 1 + 6 of the whole tablet, first, then 2 + 4 x 2 + 16 x 2 of each
+// sub-quadrant in turn.
+constexpr int kTabletWideNames = 11;
+constexpr int kSubQuadrantNames = 42;
+constexpr int kTabletNameCount = kTabletWideNames + 4 * kSubQuadrantNames;
 
 // Entry `i` (0 to kTabletNameCount - 1) of the list, the same for every tablet.
 ListedName listed_name(int i);
