@@ -301,8 +301,9 @@ def all_names(atlas_dir):
 
 def check_search(driver, atlas_dir):
     names = all_names(atlas_dir)
-    by_spelling = [(h, r) for h, r in names.items() if len(r.spellings) > 1]
-    spelled_href, spelled = by_spelling[0]
+    # A name's second spelling, which is none of the names' principal letters.
+    spelled = next(r for r in names.values() if len(r.spellings) > 1
+                   and all(n.letters.lower() != r.spellings[1].lower() for n in names.values()))
     cases = [
         ("a name in another case", "pSTA", lambda r: r.letters.lower() == "psta"
          or "psta" in [s.lower() for s in r.spellings]),
@@ -323,9 +324,6 @@ def check_search(driver, atlas_dir):
                                                                    shown["links"][:4], expected[:4]))
             if not expected and "No name or value" not in shown["text"]:
                 fail("%s: searching %s says %r" % (page, what, shown["text"]))
-        if not by_spelling or spelled_href not in [h for h, r in names.items()
-                                                   if spelled.spellings[1] in r.spellings]:
-            fail("no name with a second spelling to search for")
 
 
 def check_row_in_view(driver, row_id, what):

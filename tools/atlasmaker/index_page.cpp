@@ -18,7 +18,8 @@ constexpr const char* kGlossary[][2] = {
      "The great cross's row, row 7, read from left to right in three names of 3, 4 and 5 "
      "letters."},
     {"King",
-     "Eight squares spiralling round the centre of the great cross, from (7, 5) to (7, 7)."},
+     "Eight squares at the centre of the great cross: round its middle from (7, 5) by (6, 6), "
+     "(6, 7), (7, 8), (8, 7) and (8, 6), then the middle itself, (7, 6) and (7, 7)."},
     {"Senior",
      "One of six names of seven letters, each read from the centre of the cross outward along "
      "one of its arms; each is named by its planet."},

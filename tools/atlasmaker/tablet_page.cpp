@@ -137,27 +137,26 @@ std::string table_head(const std::string& running_title) {
            "<th scope=\"col\">Spellings</th><th scope=\"col\">Dictionary</th></tr></thead>\n";
 }
 
-// The rows of `names` from `first` up to `end`, a Kerub or a Spirit with its angel in a group.
+// The rows of `names` from `first` up to `end`: a Kerub or a Spirit with its angel in a group of
+// their own, the other names in groups between.
 std::string name_rows(const RowContext& context, const std::vector<AtlasName>& names,
                       std::size_t first, std::size_t end) {
-    std::string html = "<tbody>\n";
-    bool open_plain = true;
+    std::string html, plain;
+    const auto end_plain = [&] {
+        if (!plain.empty()) html += "<tbody>\n" + plain + "</tbody>\n";
+        plain.clear();
+    };
     for (std::size_t i = first; i < end; ++i) {
-        const AtlasName& name = names[i];
-        const bool carries = i + 1 < end && is_angel(names[i + 1]);
-        if (carries) {
-            if (open_plain) html += "</tbody>\n";
-            open_plain = false;
-            html += "<tbody class=\"pair\">\n" + name_row(context, name, &names[i + 1]) +
+        if (i + 1 < end && is_angel(names[i + 1])) {
+            end_plain();
+            html += "<tbody class=\"pair\">\n" + name_row(context, names[i], &names[i + 1]) +
                     name_row(context, names[i + 1]) + "</tbody>\n";
             ++i;
         } else {
-            if (!open_plain) html += "<tbody>\n";
-            open_plain = true;
-            html += name_row(context, name);
+            plain += name_row(context, names[i]);
         }
     }
-    if (open_plain) html += "</tbody>\n";
+    end_plain();
     return html;
 }
 
