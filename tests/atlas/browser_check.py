@@ -7,9 +7,9 @@
              page's picture (square (c, r) of the 640x350 screen covers x 36+19c to 54+19c and
              y 56+16r to 71+16r), numbered in reading order; an angel's numbers start at 2 and
              its caption names the tablet spirit name
-  numbers    for every name of every tablet, each reading-order number is wholly in sight, under
-             no outline and no other number; the numbers round the picture stand by their rows
-             and columns
+  numbers    for every name of every tablet (and of FIRE on the phones), each reading-order
+             number is wholly in sight, under no outline and no other number; the numbers round
+             the picture stand by their rows and columns
   lookup     the letter table is one Tab stop moved through by the arrow keys; every square of
              the FIRE tablet, chosen, lists exactly the names whose squares include it and
              outlines that square
@@ -187,7 +187,7 @@ _NUMBERS_SEEN = """
 const figure = document.querySelector('figure.picture');
 const overlay = figure.querySelector('.overlay');
 const hidden = [];
-window.scrollTo(0, 0);
+figure.scrollIntoView({block: 'start'});
 for (const row of document.querySelectorAll('tr.name')) {
   row.focus({preventScroll: true});
   overlay.style.pointerEvents = 'auto';
@@ -228,11 +228,11 @@ return hidden;
 """
 
 
-def check_numbers(driver, atlas_dir):
-    for tablet in TABLETS:
+def check_numbers(driver, atlas_dir, tablets=TABLETS, what=""):
+    for tablet in tablets:
         driver.get("file://" + os.path.join(atlas_dir, tablet.lower() + ".html"))
         for problem in driver.execute_script(_NUMBERS_SEEN)[:5]:
-            fail("%s: %s" % (tablet, problem))
+            fail("%s%s: %s" % (tablet, what, problem))
 
 
 _LOOKUP = """
@@ -350,6 +350,8 @@ def check_phone(atlas_dir):
                     "return [document.documentElement.scrollWidth, innerWidth]")
                 if wide[0] > wide[1]:
                     fail("%d px: %s is %d px wide" % (width, page, wide[0]))
+            # The numbers on the small picture as on the large one.
+            check_numbers(driver, atlas_dir, ["FIRE"], " at %d px" % width)
             url = "file://" + os.path.join(atlas_dir, "fire.html")
             driver.get(url)
             share = driver.execute_script(

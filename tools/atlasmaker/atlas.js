@@ -51,6 +51,7 @@
         number.dataset.square = square;
         number.style.left = left;
         number.style.top = top;
+        number.style.setProperty('--square-width', percent(g.width, g.frameWidth));
         order.append(number);
       }
     });
