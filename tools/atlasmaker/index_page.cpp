@@ -44,7 +44,7 @@ constexpr const char* kGlossary[][2] = {
      "A square that holds more than one letter reads its first, the principal letter, in "
      "every name; a name reading such a square is marked *, and its spellings list every "
      "letter the squares allow. In the tables the variants stand inside the square's entry: "
-     "(3, 7 V/O) is row 3, column 7, which reads V or O."},
+     "on the FIRE tablet (3, 7 V/O) is row 3, column 7, which reads V or O."},
 };
 
 }  // namespace

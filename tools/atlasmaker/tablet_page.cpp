@@ -160,14 +160,30 @@ std::string name_rows(const RowContext& context, const std::vector<AtlasName>& n
     return html;
 }
 
-std::string legend(const tablet::TabletInfo& info) {
+// The tablet's first square with variant letters, as the tables write it: "(3, 7 V/O)"; empty
+// for a tablet without one.
+std::string variant_example(const buffers::TabletGrid& grid) {
+    for (int row = 0; row < tablet::kTabletRows; ++row) {
+        for (int column = 0; column < tablet::kTabletColumns; ++column) {
+            if (std::strlen(grid.at(column, row).text) > 1) {
+                return square_entry(
+                    {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)}, grid);
+            }
+        }
+    }
+    return "";
+}
+
+std::string legend(const tablet::TabletInfo& info, const buffers::TabletGrid& grid) {
+    const std::string example = variant_example(grid);
     return std::string("<p class=\"legend\">Every name the ") + info.name +
            " tablet gives, in the letters veldran's panel shows. Squares are written (row, "
            "column), both counted from 1 at the top left, as the numbers round the picture and "
-           "the letter table count them; a square's variant letters stand inside its entry: "
-           "(3, 7 V/O). A <span class=\"marker\">*</span> marks a name that reads a square with "
-           "variant letters, as the panel marks it; its spellings are those its list offers, in "
-           "the same order. Values are the sums of the letters' gematric values. The "
+           "the letter table count them; a square's variant letters stand inside its entry" +
+           (example.empty() ? "" : ", as in " + example) +
+           ". A <span class=\"marker\">*</span> marks a name that reads a square with variant "
+           "letters, as the panel marks it; its spellings are those its list offers, in the same "
+           "order. Values are the sums of the letters' gematric values. The "
            "<a href=\"index.html#glossary\">glossary</a> says what each kind of name reads.</p>\n";
 }
 
@@ -199,8 +215,8 @@ std::string tablet_article(const TabletSheet& sheet, const DictionaryLines& dict
     const RowContext context{sheet.grid, dictionary, names.names[0].letters};
     std::string html = "<article class=\"tablet\" id=\"" + id + "\" aria-labelledby=\"" + id +
                        "-title\">\n<h1 id=\"" + id + "-title\">" + tablet_title + "</h1>\n" +
-                       contents_line(names, id) + legend(info) + "<div class=\"layout\">\n" +
-                       tablet_figure(info) + "<div class=\"names\">\n";
+                       contents_line(names, id) + legend(info, sheet.grid) +
+                       "<div class=\"layout\">\n" + tablet_figure(info) + "<div class=\"names\">\n";
     html += "<section class=\"letters\" aria-labelledby=\"" + id + "-letters-title\">\n<h2 id=\"" +
             id + "-letters-title\">The letters of the " + info.name +
             " tablet</h2>\n<p class=\"lookup-help\">Each square's names are listed in the tables "
