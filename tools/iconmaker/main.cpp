@@ -5,16 +5,14 @@
 // from the splash picture.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "picture/show_picture.h"
 #include "platform/ega_frame.h"
 #include "platform/pc.h"
 #include "tools/iconmaker/icon_scaler.h"
 #include "tools/iconmaker/rgba_png.h"
-#include "tools/pic2png/pic_check.h"
+#include "tools/pic2png/shown_picture.h"
 #include "tools/tool_files/output_file.h"
 
 namespace {
@@ -48,22 +46,12 @@ int main(int argc, char** argv) {
     }
     const char* in = argv[1];
     const char* out = argv[7];
-    const std::string fault = pic2png::pic_file_fault(in);
+    const std::string fault = pic2png::show_pic_file(in);
     if (!fault.empty()) {
         std::fprintf(stderr, "iconmaker: %s: %s\n", in, fault.c_str());
         return 1;
     }
-    std::vector<char> name(picture::kPictureWindowBytes);
-    if (std::strlen(in) >= name.size()) {
-        std::fprintf(stderr, "iconmaker: the file name is too long\n");
-        return 1;
-    }
-    std::strcpy(name.data(), in);
-
-    platform::pc().video_bios().set_mode(platform::VideoBios::kModeEga640x350);
-    picture::show_picture(name.data(), 0);
-    std::vector<platform::Rgb32> frame(EgaAdapter::kWidth * EgaAdapter::kVisibleLines);
-    platform::convert_frame(platform::pc().ega(), frame.data());
+    const std::vector<platform::Rgb32> frame = pic2png::shown_frame();
     const std::vector<std::uint32_t> icon = iconmaker::scale_to_icon(frame.data(), rect, size);
     const auto write_icon = [&](const char* path) {
         return iconmaker::write_rgba_png(path, icon, size, size);

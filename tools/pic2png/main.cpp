@@ -5,14 +5,11 @@
 // file gives a message naming it and the reason, and exit status 1; the PNG is written whole or
 // not at all.
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
-#include "picture/show_picture.h"
 #include "platform/host/shared/png_file.h"
 #include "platform/pc.h"
-#include "tools/pic2png/pic_check.h"
+#include "tools/pic2png/shown_picture.h"
 #include "tools/tool_files/output_file.h"
 
 int main(int argc, char** argv) {
@@ -22,20 +19,11 @@ int main(int argc, char** argv) {
     }
     const char* in = argv[1];
     const char* out = argv[2];
-    const std::string fault = pic2png::pic_file_fault(in);
+    const std::string fault = pic2png::show_pic_file(in);
     if (!fault.empty()) {
         std::fprintf(stderr, "pic2png: %s: %s\n", in, fault.c_str());
         return 1;
     }
-    std::vector<char> buffer(picture::kPictureWindowBytes);
-    if (std::strlen(in) >= buffer.size()) {
-        std::fprintf(stderr, "pic2png: the file name is too long\n");
-        return 1;
-    }
-    std::strcpy(buffer.data(), in);
-
-    platform::pc().video_bios().set_mode(platform::VideoBios::kModeEga640x350);
-    picture::show_picture(buffer.data(), 0);
     const auto write_png = [](const char* path) {
         return platform::write_page_png(path, platform::pc().ega());
     };
