@@ -22,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_page  # noqa: E402
@@ -65,7 +66,8 @@ field.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward',
 # frame both must then show.
 TOUCH_STEPS = [
     (None, None, "splash"),
-    ("key Enter", lambda page: page.tap_element("[data-key=Enter]"), "main"),
+    # The splash waits for a key; a tap on the screen gives it Enter.
+    ("key Enter", lambda page: page.tap_cell(12, 40), "main"),
     ("cell 1 4", lambda page: page.tap_cell(1, 4), "menu"),
     ("key Esc", lambda page: page.tap_element("[data-key=Escape]"), "menu closed"),
     ("key alt+e", lambda page: (page.tap_element("#alt-key"), page.tap_element("#keyboard-key"),
@@ -87,6 +89,38 @@ TOUCH_STEPS = [
 TOUCH_SCREENS = [(390, 844), (844, 390), (820, 1180)]
 
 
+def spirit_squares():
+    """(column, row) of the 64 spirit squares of a tablet: off the great cross (row 6, columns 5
+    and 6) and off their sub-quadrant's cross column (2 or 9), kerub row and cross-bar row (0 and
+    1, or 7 and 8)."""
+    for row in range(13):
+        for column in range(12):
+            if row == 6 or column in (2, 5, 6, 9) or row in ((0, 1) if row < 6 else (7, 8)):
+                continue
+            yield column, row
+
+
+def square_edge_points():
+    """Frame pixels 3 pixels inside each edge of every spirit square (square (column, row) covers
+    x 36 + 19 column to 54 + 19 column, y 56 + 16 row to 71 + 16 row): edge by edge, so that
+    each tap selects a square other than the one before."""
+    squares = list(spirit_squares())
+    edges = [lambda c, r: (36 + 19 * c + 3, 63 + 16 * r), lambda c, r: (54 + 19 * c - 3, 63 + 16 * r),
+             lambda c, r: (45 + 19 * c, 56 + 16 * r + 3), lambda c, r: (45 + 19 * c, 71 + 16 * r - 3)]
+    return [edge(c, r) for edge in edges for c, r in squares]
+
+
+# The WATER tablet opened by taps, then a tap at each edge point, then the magnifier: a slide from
+# one square to another and a lift there, two cancelled slides, and a lift on the menu's title.
+MAGNIFIER_FROM = (45 + 19 * 0, 63 + 16 * 3)
+MAGNIFIER_TO = (45 + 19 * 3, 63 + 16 * 4)
+SQUARE_TAPS_SCRIPT = ["key Enter", "cell 1 4", "cell 4 4", "click %d %d" % WATER_BUTTON,
+                      "shot tablet"]
+for _i, (_x, _y) in enumerate(square_edge_points()):
+    SQUARE_TAPS_SCRIPT += ["click %d %d" % (_x, _y), "shot tap%d" % _i]
+SQUARE_TAPS_SCRIPT += ["click %d %d" % MAGNIFIER_TO, "shot lifted", "cell 1 4", "shot menu"]
+
+
 # More than the keyboard buffer's 16 keys and the dictionary field's 29 characters.
 LONG_PASTE = "Zacar od Zamran, 1659: ol sonf vorsg! ab"
 
@@ -99,7 +133,9 @@ SPELLINGS_SCRIPT = ["key Enter", "key alt+e", "key s", "cell 14 43", "click 64 1
                     "cell 21 45", "shot list", "cell 10 12", "key x", "shot chosen"]
 
 
-def run_headless(run_dir, headless, work, lines):
+def run_headless(run_dir, headless, work, lines, crc_only=False):
+    """The frames of the script's shots by name, as RGB bytes, or with `crc_only` as their
+    CRC-32 (many shots: ImageMagick reads them)."""
     script = os.path.join(work, "journey.script")
     with open(script, "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -109,6 +145,10 @@ def run_headless(run_dir, headless, work, lines):
         raise AssertionError("the headless driver ended with %d: %s"
                              % (status.returncode, status.stderr))
     shots = [line[5:] for line in lines if line.startswith("shot ")]
+    if crc_only:
+        return {name: zlib.crc32(subprocess.run(
+            ["/usr/bin/convert", os.path.join(work, name + ".png"), "rgb:-"],
+            check=True, stdout=subprocess.PIPE).stdout) for name in shots}
     return {name: browser_page.read_png_rgb(os.path.join(work, name + ".png")) for name in shots}
 
 
@@ -121,6 +161,7 @@ def headless_frames(run_dir, headless, work):
     frames = run_headless(run_dir, headless, work, lines)
     frames.update(run_headless(run_dir, headless, work, OWN_KEYS_SCRIPT))
     frames.update(run_headless(run_dir, headless, work, SPELLINGS_SCRIPT))
+    frames["taps"] = run_headless(run_dir, headless, work, SQUARE_TAPS_SCRIPT, crc_only=True)
     lines = []
     for script_step, _, name in TOUCH_STEPS:
         if script_step:
@@ -350,6 +391,106 @@ def touch_journey(driver, url, frames, width, height):
         raise AssertionError("%s: console errors: %s" % (size, errors))
 
 
+def wait_for_crc(page, crc, timeout_s=5):
+    """Whether the canvas comes to have CRC `crc` within `timeout_s`."""
+    deadline = time.monotonic() + timeout_s
+    while page.canvas_crc() != crc:
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
+
+
+MAGNIFIER_RECT = """
+const m = document.getElementById('magnifier');
+if (m.hidden) return null;
+const r = m.getBoundingClientRect();
+return [r.left, r.top, r.width, r.height];
+"""
+
+
+def taps_on_squares(driver, url, crcs, width, height):
+    """Taps 3 frame pixels inside each edge of every spirit square of the WATER tablet select that
+    square, as the headless driver's clicks at the same pixels; the magnifier's slide and lift,
+    its cancel by sliding off and by a second finger, and its place over row 1; no pointer drawn
+    after the taps; two fingers zoom the page from the screen."""
+    size = "%dx%d" % (width, height)
+    page = browser_page.Page(driver, url)
+    page.wait_for("return document.getElementById('picture-text').textContent.includes('splash')",
+                  size + ": no splash")
+    for act in (lambda: page.tap_cell(12, 40), lambda: page.tap_cell(1, 4),
+                lambda: page.tap_cell(4, 4), lambda: page.tap_pixel(*WATER_BUTTON)):
+        time.sleep(0.3)
+        act()
+    if not wait_for_crc(page, crcs["tablet"], 20):
+        raise AssertionError("%s: the WATER tablet opened by taps differs from the headless frame"
+                             % size)
+    wrong = []
+    for i, point in enumerate(square_edge_points()):
+        page.tap_pixel(*point)
+        if not wait_for_crc(page, crcs["tap%d" % i]):
+            wrong.append(point)
+            if len(wrong) == 4:
+                break
+    if wrong:
+        raise AssertionError("%s: taps at %s selected another square than the headless clicks"
+                             % (size, wrong))
+    if page.script("return getComputedStyle(document.getElementById('pointer')).visibility") \
+            != "hidden":
+        raise AssertionError("%s: the pointer is drawn after a tap" % size)
+
+    def held(point, what):
+        page.fingers("touchStart", point)
+        time.sleep(0.5)
+        rect = page.script(MAGNIFIER_RECT)
+        if rect is None or not inside(rect, width, height):
+            raise AssertionError("%s: %s: the magnifier is %s, not inside the viewport"
+                                 % (size, what, rect))
+        if rect[2] < 3 * 40 or rect[3] < 3 * 25:
+            raise AssertionError("%s: %s: the magnifier is only %s" % (size, what, rect))
+        return rect
+
+    start = page.frame_to_viewport(*MAGNIFIER_FROM)
+    end = page.frame_to_viewport(*MAGNIFIER_TO)
+    rect = held(start, "a slide")
+    if rect[1] + rect[3] > start[1]:
+        raise AssertionError("%s: the magnifier %s is not above the finger at %s"
+                             % (size, rect, start))
+    for k in range(1, 6):
+        page.fingers("touchMove", (start[0] + (end[0] - start[0]) * k / 5,
+                                   start[1] + (end[1] - start[1]) * k / 5))
+        time.sleep(0.03)
+    page.fingers("touchEnd")
+    if not wait_for_crc(page, crcs["lifted"]):
+        raise AssertionError("%s: a lift after a slide did not click where the finger was" % size)
+    below = (start[0], page.rect("screen")[1] + page.rect("screen")[3] + 20)
+    for what, cancel in (("sliding off the screen", lambda: page.fingers("touchMove", below)),
+                         ("a second finger", lambda: page.fingers("touchStart", start, end))):
+        held(start, what)
+        cancel()
+        if page.script(MAGNIFIER_RECT) is not None:
+            raise AssertionError("%s: %s leaves the magnifier shown" % (size, what))
+        page.fingers("touchEnd")
+        time.sleep(0.5)
+        if page.canvas_crc() != crcs["lifted"]:
+            raise AssertionError("%s: the touch cancelled by %s clicked" % (size, what))
+    held(page.frame_to_viewport(*cell(1, 4)), "row 1")
+    page.fingers("touchEnd")
+    if not wait_for_crc(page, crcs["menu"]):
+        raise AssertionError("%s: a lift on row 1 did not open the menu" % size)
+
+    # Two fingers spread on the screen zoom the page.
+    left, top, w, h = page.rect("screen")
+    cx, cy = left + w / 2, top + h / 2
+    page.fingers("touchStart", (cx - 20, cy), (cx + 20, cy))
+    for k in range(1, 11):
+        page.fingers("touchMove", (cx - 20 - 8 * k, cy), (cx + 20 + 8 * k, cy))
+        time.sleep(0.02)
+    page.fingers("touchEnd")
+    page.wait_for("return visualViewport.scale > 1.5", "%s: two fingers on the screen do not "
+                  "zoom the page" % size, timeout_s=5)
+
+
 CACHE_NAMES = """
 const done = arguments[arguments.length - 1];
 caches.keys().then(done, (e) => done(['! ' + e]));
@@ -534,6 +675,10 @@ def main():
                     "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
                 touch_journey(driver, server.url, frames, width, height)
                 print("browser check on a %dx%d touch screen passed" % (width, height))
+                if (width, height) != (844, 390):
+                    taps_on_squares(driver, server.url, frames["taps"], width, height)
+                    print("browser check of taps on every spirit square, the magnifier and "
+                          "two-finger zoom at %dx%d passed" % (width, height))
                 if (width, height) == TOUCH_SCREENS[0]:
                     offline(driver, web_dir, work, frames)
                     print("browser check of the page opened offline, and of a new build "

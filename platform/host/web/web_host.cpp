@@ -45,6 +45,8 @@ EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* e, void* host) {
     if (e->metaKey) return EM_FALSE;
     Modifiers mods{.shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0, .alt = e->altKey != 0};
     if (const PageKey page = page_key(e->key, e->code, mods); page != PageKey::none) {
+        // The browser's keys stay the browser's; F6 is the page's script's, which moves the focus.
+        if (page == PageKey::browser || page == PageKey::focus) return EM_FALSE;
         if (e->repeat) return EM_TRUE;
         // A paste without the asynchronous clipboard is the browser's own, which the page's
         // paste listener takes.
@@ -110,13 +112,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int veldran_key(int alt) {
     return 1;
 }
 
-// A tap on the screen: a left click on the middle of the text cell under the point where the
-// finger lifted. Off the canvas it does nothing.
-extern "C" EMSCRIPTEN_KEEPALIVE void veldran_tap(double client_x, double client_y) {
-    const int point = page_frame_point(client_x, client_y, 0);
-    if (point < 0 || page_host == nullptr) return;
-    const int x = (point & 0xFFFF) / 8 * 8 + 4;
-    const int y = (point >> 16) / 14 * 14 + 7;
+// A left click on frame pixel (x, y): a tap on the screen at the pixel under the finger, or a
+// named control of the page at its place. Off the frame it does nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void veldran_click(int x, int y) {
+    if (x < 0 || y < 0 || x >= kFrameWidth || y >= kFrameHeight || page_host == nullptr) return;
     page_host->pointer(x, y, MouseDriver::kLeftButton);
     page_host->pointer(x, y, 0);
 }
@@ -172,6 +171,8 @@ bool WebHost::page_key_down(PageKey key) {
             page_screenshot(shot.data());
             return true;
         }
+        case PageKey::focus:
+        case PageKey::browser:
         case PageKey::none:
             break;
     }
