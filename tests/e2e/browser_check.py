@@ -519,7 +519,15 @@ def offline(driver, web_dir, work, frames):
         f.write("\n".join(line + " (new build)" if line.startswith("b_cross.pic") else line
                           for line in lines))
     subprocess.run([WRITE_SERVICE_WORKER, copy], check=True)
+    # The page finds the new build, says so, and restarts into it when asked.
     page = browser_page.Page(driver, server.url)
+    page.wait_for("return !document.getElementById('update').hidden",
+                  "the page does not say that a new build is ready", timeout_s=30)
+    if "A new version of veldran is ready" not in page.script(
+            "return document.getElementById('update').textContent"):
+        raise AssertionError("the update notice says %r"
+                             % page.script("return document.getElementById('update').textContent"))
+    driver.find_element("id", "update-restart").click()
     deadline = time.monotonic() + 30
     while True:
         names = driver.execute_async_script(CACHE_NAMES)
@@ -529,6 +537,8 @@ def offline(driver, web_dir, work, frames):
             raise AssertionError("a new build did not replace the kept files: %s, then %s"
                                  % (first, names))
         time.sleep(0.2)
+    page.wait_for("return document.getElementById('picture-text').textContent"
+                  ".includes('(new build)')", "after the restart the page runs the old build")
     server.close()
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
@@ -633,6 +643,37 @@ def atlas_link(driver, url, web_dir):
         raise AssertionError("the page's links are %s, not %s" % (links, expected))
 
 
+def keyboard_only(driver, url, frames):
+    """With the keyboard alone: the focus on the screen shows, F6 reaches the line under the
+    screen and Shift+F6 comes back, and the browser's reload and address-bar keys are left to it
+    (headless Chromium has no address bar to watch, so the page's record says they were not
+    cancelled)."""
+    page = browser_page.Page(driver, url)
+    page.script(RECORD_KEYS)
+    page.wait_for_frame(frames["splash"], "keyboard: splash")
+    page.keys(Keys.ENTER)
+    page.wait_for_frame(frames["main"], "keyboard: main")
+    if not page.script("return document.querySelector('#screen:focus-visible') !== null && "
+                       "getComputedStyle(document.getElementById('screen')).outlineStyle "
+                       "!== 'none'"):
+        raise AssertionError("keyboard: the focus on the screen is not visible")
+    if not page.script("return document.getElementById('focus-hint').offsetWidth > 0"):
+        raise AssertionError("keyboard: no hint shows the way off the screen")
+    page.keys(Keys.F6)
+    if page.script("return document.activeElement.closest('footer') !== null") is not True:
+        raise AssertionError("keyboard: F6 does not reach the line under the screen")
+    page.keys((Keys.SHIFT, Keys.F6))
+    if page.script("return document.activeElement.id") != "screen":
+        raise AssertionError("keyboard: Shift+F6 does not come back to the screen")
+    page.script("window.keysSeen = []")
+    page.keys(Keys.F5, (Keys.CONTROL, "r"), (Keys.CONTROL, "l"), (Keys.ALT, "d"))
+    seen = [(key, prevented) for key, prevented in page.script("return window.keysSeen")
+            if key not in ("Control", "Alt")]
+    if seen != [("F5", False), ("r", False), ("l", False), ("d", False)]:
+        raise AssertionError("keyboard: the browser's keys were cancelled: %s" % seen)
+    page.wait_for_frame(frames["main"], "keyboard: the browser's keys reached veldran")
+
+
 def main():
     if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
@@ -641,7 +682,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         frames = headless_frames(run_dir, os.path.abspath(headless), work)
         server = browser_page.Server(web_dir)
-        driver = browser_page.open_browser()
+        driver = browser_page.open_browser(1280, 800)
         downloads = os.path.join(work, "downloads")
         os.mkdir(downloads)
         try:
@@ -655,6 +696,8 @@ def main():
                 key_in_a_click_loop(driver, server.url, frames)
                 own_keys(driver, server.url, frames, downloads, "asynchronous clipboard", True)
                 print("browser check %d of %d passed" % (run + 1, times))
+            keyboard_only(driver, server.url, frames)
+            print("browser check with the keyboard alone passed")
             atlas_link(driver, server.url, web_dir)
             field_keys(driver, server.url, frames)
             print("browser check of the key strip and its keyboard field on a desktop passed")

@@ -206,7 +206,7 @@ const veldranPage = (() => {
   function focusKeys() {
     const footer = document.querySelector("footer");
     const firstOfFooter = () =>
-      Array.from(footer.querySelectorAll("a[href], button")).find((e) => !e.hidden);
+      Array.from(footer.querySelectorAll("a[href], button")).find((e) => e.getClientRects().length);
     document.addEventListener("keydown", (e) => {
       if (e.key !== "F6" || e.ctrlKey || e.altKey || e.metaKey) return;
       e.preventDefault();
@@ -223,7 +223,7 @@ const veldranPage = (() => {
     screen.addEventListener("blur", () => hinted(false));
     hinted(document.activeElement === screen);
     document.addEventListener("mousedown", (e) => {
-      if (e.target === screen || e.target.closest("a, button, footer")) return;
+      if (e.target === screen) return;
       e.preventDefault();
       if (document.activeElement !== field) screen.focus();
     });
