@@ -321,11 +321,19 @@ def copied_text(page):
     return clipboard_text(page)
 
 
+def readable(text):
+    """The copy's text as the region reads it: frame and shading characters and runs of blanks
+    are not read out."""
+    return "\n".join(re.sub(" {2,}", " ", re.sub("[\u2500-\u259F]", " ", row)).strip()
+                     for row in text.split("\n"))
+
+
 def check_region(page, what):
-    """The region's rows hold the copy's text of the same settled frame."""
+    """The region's rows hold the copy's text of the same settled frame, without its frames and
+    runs of blanks."""
     deadline = time.monotonic() + 10
     while True:
-        copied = copied_text(page)
+        copied = readable(copied_text(page))
         rows = page.script(REGION_ROWS)
         if rows == copied:
             return rows
@@ -674,6 +682,61 @@ def keyboard_only(driver, url, frames):
     page.wait_for_frame(frames["main"], "keyboard: the browser's keys reached veldran")
 
 
+CONTROLS = """
+return Array.from(document.querySelectorAll('#places button'),
+                  (b) => [b.dataset.kind, b.textContent, b.getAttribute('aria-current')]);
+"""
+
+
+def named_controls(driver, url, run_dir, headless, work):
+    """With the keyboard alone, through the page's named controls: the menu's title, its item,
+    the dialog's button and a spirit square, each chosen with Enter; the controls carry the
+    current item and button, and the screen then equals the headless driver's after clicks at
+    the same places."""
+    page = browser_page.Page(driver, url)
+    page.wait_for("return document.getElementById('picture-text').textContent.includes('splash')",
+                  "controls: no splash")
+    page.keys(Keys.ENTER)
+    page.wait_for("return document.querySelectorAll('#places button').length === 1",
+                  "controls: the main screen has not one control, the menu's title")
+    page.keys(Keys.F6, (Keys.SHIFT, Keys.TAB))
+    clicks = []
+
+    def choose(kind, name, moves):
+        page.wait_for("return document.activeElement.closest('#places') !== null",
+                      "controls: the focus is not on a control before %s" % name)
+        for _ in range(100):
+            if page.script("return document.activeElement.textContent") == name:
+                break
+            page.keys(*moves)
+        focused = page.script("const b = document.activeElement;"
+                              "return [b.dataset.kind, b.textContent, +b.dataset.x, +b.dataset.y];")
+        if focused[:2] != [kind, name]:
+            raise AssertionError("controls: reached %s, not the %s %s" % (focused, kind, name))
+        clicks.append(focused[2:])
+        page.keys(Keys.ENTER)
+
+    choose("menu", "Enochian", [Keys.ARROW_RIGHT])
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=item]').length === 4",
+                  "controls: the open menu does not give its four items")
+    if [c for c in page.script(CONTROLS) if c[2] == "true"] != [["item", "Analyze word", "true"]]:
+        raise AssertionError("controls: the highlighted item is not current: %s"
+                             % page.script(CONTROLS))
+    choose("item", "Select tablet", [Keys.ARROW_DOWN])
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=button]').length "
+                  "=== 4", "controls: the dialog does not give its four buttons")
+    choose("button", "WATER", [Keys.ARROW_RIGHT])
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=square]').length "
+                  "=== 64", "controls: the WATER tablet does not give its 64 spirit squares")
+    choose("square", "row 3, column 4, c", [Keys.ARROW_RIGHT])
+    page.wait_for("return document.querySelector('#places [aria-current]') !== null && "
+                  "document.querySelector('#places [aria-current]').textContent === "
+                  "'row 3, column 4, c'", "controls: the chosen square is not the current one")
+    lines = ["key Enter"] + ["click %d %d" % (x, y) for x, y in clicks] + ["shot controls"]
+    expected = run_headless(run_dir, headless, work, lines)["controls"]
+    page.wait_for_frame(expected, "controls: the screen after the named controls")
+
+
 def main():
     if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
@@ -697,6 +760,7 @@ def main():
                 own_keys(driver, server.url, frames, downloads, "asynchronous clipboard", True)
                 print("browser check %d of %d passed" % (run + 1, times))
             keyboard_only(driver, server.url, frames)
+            named_controls(driver, server.url, run_dir, os.path.abspath(headless), work)
             print("browser check with the keyboard alone passed")
             atlas_link(driver, server.url, web_dir)
             field_keys(driver, server.url, frames)

@@ -35,6 +35,7 @@ const veldranPage = (() => {
   const keys = keyStrip();
   focusKeys();
   touchScreen(region, keys, clickAt);
+  const places = namedControls();
   const worker = serviceWorker();
 
   const restart = byId("restart");
@@ -42,6 +43,7 @@ const veldranPage = (() => {
 
   return {
     screenText: region.screenText,
+    places: places.show,
     takeAlt: keys.takeAlt,
     framePoint,
     firstFrame: worker.start,
@@ -348,6 +350,66 @@ const veldranPage = (() => {
     screen.addEventListener("contextmenu", (e) => e.preventDefault());
   }
 
+  // The places of the screen a click acts on, as the program gives them, made named controls
+  // over the screen: the menu bar's titles, the open menu's items, a dialog's buttons, the
+  // tablet's spirit squares. Choosing one clicks the program at its middle. One control of them
+  // is in the tab order (the current one, else the first); the arrows, Home and End move among
+  // them, and Esc goes back to the screen. The mouse and the finger pass through them to the
+  // screen.
+  function namedControls() {
+    const box = byId("places");
+    let focusedName = null;
+    function show(text) {
+      const hadFocus = box.contains(document.activeElement);
+      const buttons = [];
+      for (const line of text.split("\n")) {
+        const [kind, current, x, y, w, h, name] = line.split("\t");
+        if (!name) continue;
+        const button = document.createElement("button");
+        button.type = "button";
+        button.dataset.kind = kind;
+        button.textContent = name;
+        button.tabIndex = -1;
+        if (current === "1") button.setAttribute("aria-current", "true");
+        const [px, py, pw, ph] = [x, y, w, h].map(Number);
+        Object.assign(button.style, {left: (px * 100 / 640) + "%", top: (py * 100 / 350) + "%",
+                                     width: (pw * 100 / 640) + "%", height: (ph * 100 / 350) + "%"});
+        button.dataset.x = String(Math.floor(px + pw / 2));
+        button.dataset.y = String(Math.floor(py + ph / 2));
+        buttons.push(button);
+      }
+      box.replaceChildren(...buttons);
+      const chosen = buttons.find((b) => b.textContent === focusedName) ||
+        buttons.find((b) => b.hasAttribute("aria-current")) || buttons[0];
+      if (chosen) chosen.tabIndex = 0;
+      if (hadFocus) (chosen || screen).focus();
+    }
+    box.addEventListener("focusin", (e) => {
+      const button = e.target.closest("button");
+      if (!button) return;
+      focusedName = button.textContent;
+      for (const b of box.children) b.tabIndex = b === button ? 0 : -1;
+    });
+    box.addEventListener("click", (e) => {
+      const button = e.target.closest("button");
+      if (button && Module.veldranClick) Module.veldranClick(+button.dataset.x, +button.dataset.y);
+    });
+    box.addEventListener("keydown", (e) => {
+      const all = Array.from(box.children);
+      const at = all.indexOf(document.activeElement);
+      const to = {ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1,
+                  Home: 0, End: all.length - 1}[e.key];
+      if (e.key === "Escape") {
+        e.preventDefault();
+        screen.focus();
+      } else if (to !== undefined && all.length) {
+        e.preventDefault();
+        all[(to + all.length) % all.length].focus();
+      }
+    });
+    return {show};
+  }
+
   // The service worker keeps the page for offline use. It is installed once the first frame is
   // drawn, so that it never competes with the program's files; when a new build is found, the
   // page says so and offers to restart into it.
@@ -411,4 +473,5 @@ var Module = {
   veldranTakeStickyAlt: () => veldranPage.takeAlt(),
   veldranFramePoint: (clientX, clientY, clamp) => veldranPage.framePoint(clientX, clientY, clamp),
   veldranFirstFrame: () => setTimeout(veldranPage.firstFrame, 0),
+  veldranPlaces: (text) => veldranPage.places(text),
 };

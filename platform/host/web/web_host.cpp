@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ega_frame.h"
@@ -231,6 +232,13 @@ void WebHost::present() {
         }
     }
     update_screen_text();
+    if (places_text_ != nullptr) {
+        std::string places = places_text_();
+        if (places != places_shown_) {
+            places_shown_ = std::move(places);
+            page_places(places_shown_.c_str());
+        }
+    }
     const int border = static_cast<int>(ega_colour(ega.border()) & 0xFFFFFFu);
     if (border != border_) {
         page_border(border);

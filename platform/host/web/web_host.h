@@ -44,6 +44,11 @@ public:
     // itself and hand it to the page.
     bool page_key_down(PageKey key);
 
+    // Where the page's named controls come from: the program's places a click acts on, as text
+    // (the page's script reads its lines), asked for whenever the frame is presented.
+    using PlacesText = std::string (*)();
+    void set_places_text(PlacesText places_text) { places_text_ = places_text; }
+
     // Called by the page with the clipboard's text: room for it, then the text is there.
     char* paste_buffer(int size_bytes);
     void paste_ready();
@@ -67,6 +72,8 @@ private:
     bool screen_on_ = true;
     bool text_stale_ = true;         // the frame changed since the page last got its text
     double text_updated_ms_ = -1e9;  // when it did
+    PlacesText places_text_ = nullptr;
+    std::string places_shown_;  // the places the page has
 };
 
 }  // namespace platform::web

@@ -70,6 +70,10 @@ mergeInto(LibraryManager.library, {
     if (Module.veldranScreenText) Module.veldranScreenText(UTF8ToString(text), picture_shown !== 0);
   },
 
+  page_places: function (lines) {
+    if (Module.veldranPlaces) Module.veldranPlaces(UTF8ToString(lines));
+  },
+
   page_take_sticky_alt: function () {
     return Module.veldranTakeStickyAlt ? Module.veldranTakeStickyAlt() : 0;
   },
