@@ -82,6 +82,7 @@ KeyCode run_dialog(const DialogPlace& place, int button_count, const MenuItem* b
     // The buttons as places, from their frames' top to their bottom.
     PlaceGroup places(true);
     std::vector<Place> button_places;
+    button_places.reserve(static_cast<std::size_t>(button_count));
     for (int i = 0; i < button_count; ++i) {
         button_places.push_back(pixel_place(PlaceKind::button, (box.starts[i] - 1) * 8,
                                             (frame_top - 1) * 14,

@@ -45,6 +45,7 @@ void DropDown::open() {
     put_char(bar_row_ + 1, x_ - 1, normal, kJunction);
     put_char(bar_row_ + 1, x_ + t_, normal, kJunction);
     std::vector<Place> items;
+    items.reserve(menu_.item_count);
     for (int i = 0; i < menu_.item_count; ++i) {
         const MenuItem& item = menu_.items[i];
         put_hotkey_text(bar_row_ + 2 + i, x_, item.hot_key_index, normal, item.text);

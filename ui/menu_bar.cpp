@@ -41,6 +41,7 @@ void MenuBar::draw() {
     hot_key_letters_.assign(menu_count_, 0);
     int col = kFirstTitleColumn;
     std::vector<Place> titles;
+    titles.reserve(menu_count_);
     for (int m = 0; m < menu_count_; ++m) {
         const MenuDef& menu = menus_[m];
         title_columns_[m] = static_cast<std::uint16_t>(col);
