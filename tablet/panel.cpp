@@ -61,6 +61,11 @@ void draw_panel_labels() {
     }
 }
 
+const char* panel_label(int row) {
+    const int i = row - kFirstLabelRow;
+    return i >= 0 && i < static_cast<int>(std::size(kLabels)) ? kLabels[i] : "";
+}
+
 void refresh_panel() {
     derive_angel_names();
     std::memset(buffers::current_word, 0, buffers::kCurrentWordBytes);

@@ -20,6 +20,13 @@ std::vector<PlaceGroup*>& groups() {
 
 unsigned changes = 0;
 
+std::vector<WindowArea>& windows() {
+    static std::vector<WindowArea> open;
+    return open;
+}
+
+FieldArea field{0, 0, 0, nullptr};
+
 }  // namespace
 
 Place pixel_place(PlaceKind kind, int x, int y, int width, int height, const char* name) {
@@ -71,5 +78,27 @@ std::vector<const PlaceGroup*> current_place_groups() {
 }
 
 unsigned place_changes() { return changes; }
+
+void note_window_open(const void* owner, int row1, int col1, int row2, int col2) {
+    windows().push_back({owner, row1, col1, row2, col2});
+    ++changes;
+}
+
+void note_window_closed(const void* owner) {
+    auto& open = windows();
+    open.erase(std::remove_if(open.begin(), open.end(),
+                              [owner](const WindowArea& w) { return w.owner == owner; }),
+               open.end());
+    ++changes;
+}
+
+std::span<const WindowArea> open_windows() { return windows(); }
+
+void note_field(const FieldArea& area) {
+    field = area;
+    ++changes;
+}
+
+FieldArea current_field() { return field; }
 
 }  // namespace ui

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The places of the screen that a click acts on, as the toolkit's menu bar, drop-down lists and
-// dialogs note them while they are shown, for a host that offers them as named controls (the web
-// page: a keyboard or a screen reader chooses one, and the host clicks there). The program never
-// reads them back, and the PC knows nothing of them.
+// dialogs (and the program's own lists) note them while they are shown, for a host that offers
+// them as named controls (the web page: a keyboard or a screen reader chooses one, and the host
+// clicks there); beside them the windows open on the screen and the entry field being typed in,
+// from which the same host tells a screen reader what opened, closed, was typed or removed. The
+// program never reads any of it back, and the PC knows nothing of it.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 
 namespace ui {
 
-enum class PlaceKind : std::uint8_t { menu_title, menu_item, button, square };
+enum class PlaceKind : std::uint8_t { menu_title, menu_item, button, square, panel_row, entry };
 
 struct Place {
     static constexpr int kNameBytes = 40;
@@ -52,5 +54,24 @@ private:
 // there is none (newest last). `changes()` counts every change of any group.
 std::vector<const PlaceGroup*> current_place_groups();
 unsigned place_changes();
+
+// A window open on the screen, in text cells, frame included.
+struct WindowArea {
+    const void* owner;
+    int row1, col1, row2, col2;
+};
+void note_window_open(const void* owner, int row1, int col1, int row2, int col2);
+void note_window_closed(const void* owner);
+// Oldest first.
+std::span<const WindowArea> open_windows();
+
+// The entry field being typed in: its row, first column, width and text (held by the field's
+// caller); `text` is null while no field runs.
+struct FieldArea {
+    int row, col, width;
+    const char* text;
+};
+void note_field(const FieldArea& field);
+FieldArea current_field();
 
 }  // namespace ui

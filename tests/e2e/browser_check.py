@@ -682,6 +682,76 @@ def keyboard_only(driver, url, frames):
     page.wait_for_frame(frames["main"], "keyboard: the browser's keys reached veldran")
 
 
+# Records what the live region "announce" says, each time it changes.
+RECORD_ANNOUNCEMENTS = """
+window.said = [];
+const box = document.getElementById('announce');
+new MutationObserver(() => { if (box.textContent) window.said.push(box.textContent); })
+  .observe(box, {childList: true, subtree: true, characterData: true});
+"""
+
+# The screen reader's table: what is done, and what must then be said (all of it, in one
+# announcement or more).
+ANNOUNCED = [
+    ("open a menu", lambda page: page.keys((Keys.ALT, "e")),
+     "Analyze word. Select tablet. Dictionary. Exit program"),
+    ("Down", lambda page: page.keys(Keys.ARROW_DOWN), "Select tablet, 2 of 4"),
+    ("Up", lambda page: page.keys(Keys.ARROW_UP), "Analyze word, 1 of 4"),
+    ("open a window", lambda page: page.keys(Keys.ENTER), "Anaylize Word. Word:"),
+    ("a typed letter", lambda page: page.keys("b"), "b"),
+    ("Backspace", lambda page: page.keys(Keys.BACKSPACE), "b removed"),
+    ("close a window", lambda page: page.keys(Keys.ESCAPE, "x"), "Main screen"),
+    ("open a dialog", lambda page: page.keys((Keys.ALT, "e"), "s"),
+     "Select Elemental Tablet. AIR WATER FIRE EARTH"),
+    ("the dialog's highlight", lambda page: page.keys(Keys.ARROW_RIGHT), "WATER, 2 of 4"),
+    ("choose a square", lambda page: (page.keys(Keys.ENTER), time.sleep(1),
+                                      page.click(45 + 19 * 3, 63 + 16 * 2)),
+     "row 3, column 4, c. Spirit: coTo, Kerub: AdTa"),
+]
+
+
+def screen_reader(driver, url):
+    """The named controls as the accessibility tree gives them, and what the live region says for
+    each action of the table: the program's event, without frame characters or runs of blanks.
+    Prints the characters said per action."""
+    page = browser_page.Page(driver, url)
+    page.wait_for("return document.getElementById('picture-text').textContent.includes('splash')",
+                  "screen reader: no splash")
+    page.script(RECORD_ANNOUNCEMENTS)
+    page.keys(Keys.ENTER)
+    page.wait_for("return document.querySelectorAll('#places button').length === 1",
+                  "screen reader: no main screen")
+    time.sleep(0.6)
+    figures = []
+    for what, act, expected in ANNOUNCED:
+        page.script("window.said = []")
+        act(page)
+        deadline = time.monotonic() + 10
+        while expected not in " ".join(said := page.script("return window.said")):
+            if time.monotonic() > deadline:
+                raise AssertionError("screen reader: %s says %s, not %r" % (what, said, expected))
+            time.sleep(0.1)
+        time.sleep(0.4)
+        said = page.script("return window.said")
+        for text in said:
+            if re.search("[\u2500-\u259F]", text) or "   " in text:
+                raise AssertionError("screen reader: %s says frames or blanks: %r" % (what, text))
+        figures.append("%s %d" % (what, sum(map(len, said))))
+    print("characters said: " + ", ".join(figures))
+    tree = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    buttons = [(n.get("name", {}).get("value", ""),
+                any(p["name"] == "pressed" and p["value"]["value"] == "true"
+                    for p in n.get("properties", [])))
+               for n in tree if n.get("role", {}).get("value") == "button"]
+    if ("row 3, column 4, c", True) not in buttons or ("Enochian", False) not in buttons:
+        raise AssertionError("screen reader: the accessibility tree's buttons are %s" % buttons)
+    links = [n.get("name", {}).get("value", "") for n in tree
+             if n.get("role", {}).get("value") == "link"]
+    if "the atlas's page of this tablet" not in links:
+        raise AssertionError("screen reader: the tablet's text alternative links no atlas page: %s"
+                             % links)
+
+
 CONTROLS = """
 return Array.from(document.querySelectorAll('#places button'),
                   (b) => [b.dataset.kind, b.textContent, b.getAttribute('aria-current')]);
@@ -729,9 +799,9 @@ def named_controls(driver, url, run_dir, headless, work):
     page.wait_for("return document.querySelectorAll('#places button[data-kind=square]').length "
                   "=== 64", "controls: the WATER tablet does not give its 64 spirit squares")
     choose("square", "row 3, column 4, c", [Keys.ARROW_RIGHT])
-    page.wait_for("return document.querySelector('#places [aria-current]') !== null && "
-                  "document.querySelector('#places [aria-current]').textContent === "
-                  "'row 3, column 4, c'", "controls: the chosen square is not the current one")
+    page.wait_for("return document.querySelector('#places [aria-pressed=true]') !== null && "
+                  "document.querySelector('#places [aria-pressed=true]').textContent === "
+                  "'row 3, column 4, c'", "controls: the chosen square is not the pressed one")
     lines = ["key Enter"] + ["click %d %d" % (x, y) for x, y in clicks] + ["shot controls"]
     expected = run_headless(run_dir, headless, work, lines)["controls"]
     page.wait_for_frame(expected, "controls: the screen after the named controls")
@@ -761,6 +831,7 @@ def main():
                 print("browser check %d of %d passed" % (run + 1, times))
             keyboard_only(driver, server.url, frames)
             named_controls(driver, server.url, run_dir, os.path.abspath(headless), work)
+            screen_reader(driver, server.url)
             print("browser check with the keyboard alone passed")
             atlas_link(driver, server.url, web_dir)
             field_keys(driver, server.url, frames)

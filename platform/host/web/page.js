@@ -32,10 +32,12 @@ const veldranPage = (() => {
   }
 
   const region = screenTextRegion();
+  const announce = announcer(region);
+  region.onChange(announce);
   const keys = keyStrip();
   focusKeys();
   touchScreen(region, keys, clickAt);
-  const places = namedControls();
+  const places = namedControls(announce);
   const worker = serviceWorker();
 
   const restart = byId("restart");
@@ -52,10 +54,11 @@ const veldranPage = (() => {
     loading: byId("loading"),
   };
 
-  // The region that screen readers read: the screen's rows without their frames and runs of
-  // blanks, only a row whose text changed rewritten, and the text alternative of the picture on
-  // the screen, with a link to the atlas page that lists a tablet's letters where the build has
-  // one. Knows, too, whether the splash is waiting for its key.
+  // The region that holds the screen's text for screen readers: its rows without their frames and
+  // runs of blanks, and the text alternative of the picture on the screen, with a link to the
+  // atlas page that lists a tablet's letters where the build has one. It is not read out as it
+  // changes; the announcer says what happened. Knows, too, whether the splash is waiting for its
+  // key.
   function screenTextRegion() {
     const pictureText = byId("picture-text");
     const rows = [];
@@ -65,6 +68,9 @@ const veldranPage = (() => {
     const SPLASH = "b_cross.pic";
     let shownPicture = null;
     let splash = false;
+    let rawRows = [];
+    let pictureName = null;
+    let announce = null;
 
     // File name: [text alternative, atlas page or ""].
     const pictureTexts = new Map();
@@ -76,6 +82,8 @@ const veldranPage = (() => {
           if (!name || !alternative || name.startsWith("#")) continue;
           pictureTexts.set(name, [alternative, letters || ""]);
         }
+        // The picture already on the screen gets its text now.
+        showPicture(pictureName);
       })
       .catch(() => {});
 
@@ -87,6 +95,7 @@ const veldranPage = (() => {
       if (!entry) return;
       const [alternative, letters] = entry;
       pictureText.append("Picture: " + alternative);
+      if (announce) announce.say("Picture: " + alternative);
       if (!letters) return;
       const link = document.createElement("a");
       link.href = letters;
@@ -96,16 +105,20 @@ const veldranPage = (() => {
 
     function screenText(text, pictureOn) {
       const lines = text === "" ? [] : text.split("\n");
+      rawRows = lines;
       rows.forEach((row, i) => {
         const line = readable(lines[i] || "");
         if (row.textContent !== line) row.textContent = line;
       });
       const name = pictureOn ? Module.veldranPicture : null;
+      pictureName = name;
       splash = name === SPLASH;
       showPicture(name);
+      if (announce) announce.rowsChanged();
     }
 
-    return {screenText, splashShown: () => splash};
+    return {screenText, splashShown: () => splash, rows: () => rawRows,
+            onChange: (a) => { announce = a; }};
   }
 
   // A row as it is read out: frame and shading characters (U+2500 to U+259F) dropped, and each
@@ -352,37 +365,49 @@ const veldranPage = (() => {
 
   // The places of the screen a click acts on, as the program gives them, made named controls
   // over the screen: the menu bar's titles, the open menu's items, a dialog's buttons, the
-  // tablet's spirit squares. Choosing one clicks the program at its middle. One control of them
-  // is in the tab order (the current one, else the first); the arrows, Home and End move among
+  // tablet's spirit squares, the panel's rows with spellings, a spelling list's entries.
+  // Choosing one clicks the program at its middle. One control of them is in the tab order (the
+  // one last focused, else the current one, else the first); the arrows, Home and End move among
   // them, and Esc goes back to the screen. The mouse and the finger pass through them to the
-  // screen.
-  function namedControls() {
+  // screen. The program's other lines (its windows, its entry field, the square's names) go to
+  // the announcer.
+  function namedControls(announce) {
     const box = byId("places");
+    const CONTROLS = new Set(["menu", "item", "button", "square", "row", "entry"]);
     let focusedName = null;
     function show(text) {
       const hadFocus = box.contains(document.activeElement);
-      const buttons = [];
+      const lines = [];
       for (const line of text.split("\n")) {
-        const [kind, current, x, y, w, h, name] = line.split("\t");
-        if (!name) continue;
+        const [kind, current, x, y, w, h, ...name] = line.split("\t");
+        if (!kind || name.length === 0) continue;
+        lines.push({kind, current: current === "1", x: +x, y: +y, w: +w, h: +h,
+                    name: name.join(" ")});
+      }
+      const buttons = [];
+      for (const place of lines) {
+        if (!CONTROLS.has(place.kind)) continue;
         const button = document.createElement("button");
         button.type = "button";
-        button.dataset.kind = kind;
-        button.textContent = name;
+        button.dataset.kind = place.kind;
+        button.textContent = place.name;
         button.tabIndex = -1;
-        if (current === "1") button.setAttribute("aria-current", "true");
-        const [px, py, pw, ph] = [x, y, w, h].map(Number);
-        Object.assign(button.style, {left: (px * 100 / 640) + "%", top: (py * 100 / 350) + "%",
-                                     width: (pw * 100 / 640) + "%", height: (ph * 100 / 350) + "%"});
-        button.dataset.x = String(Math.floor(px + pw / 2));
-        button.dataset.y = String(Math.floor(py + ph / 2));
+        // The selected square is a pressed button; the highlighted item or button is current.
+        if (place.kind === "square") button.setAttribute("aria-pressed", String(place.current));
+        else if (place.current) button.setAttribute("aria-current", "true");
+        Object.assign(button.style, {
+          left: (place.x * 100 / 640) + "%", top: (place.y * 100 / 350) + "%",
+          width: (place.w * 100 / 640) + "%", height: (place.h * 100 / 350) + "%"});
+        button.dataset.x = String(Math.floor(place.x + place.w / 2));
+        button.dataset.y = String(Math.floor(place.y + place.h / 2));
         buttons.push(button);
       }
       box.replaceChildren(...buttons);
       const chosen = buttons.find((b) => b.textContent === focusedName) ||
-        buttons.find((b) => b.hasAttribute("aria-current")) || buttons[0];
+        buttons.find((b) => b.matches("[aria-current], [aria-pressed=true]")) || buttons[0];
       if (chosen) chosen.tabIndex = 0;
       if (hadFocus) (chosen || screen).focus();
+      announce.places(lines);
     }
     box.addEventListener("focusin", (e) => {
       const button = e.target.closest("button");
@@ -408,6 +433,99 @@ const veldranPage = (() => {
       }
     });
     return {show};
+  }
+
+  // What a screen reader hears, from the program's own events, in the live region "announce":
+  // a menu's or a dialog's highlight that moves (the item and its place: "Select tablet, 2 of
+  // 4"), a letter typed into the entry field and one Backspace removed, a window that opens (its
+  // text, once: a window's first line is its title), a window that closes (what has the focus
+  // then), a square chosen (its row, column and letter, then the panel's names), and the picture
+  // that shows. What comes within a quarter second is said together.
+  function announcer(region) {
+    const box = byId("announce");
+    let pending = [];
+    let timer = 0;
+    let before = {windows: [], field: null, current: null, square: null, group: ""};
+    let windowsToRead = [];
+
+    function say(text) {
+      if (!text) return;
+      pending.push(text);
+      if (!timer) timer = setTimeout(flush, 250);
+    }
+    function flush() {
+      timer = 0;
+      const text = pending.join(" ");
+      pending = [];
+      // A new paragraph each time, so that the same words said twice are heard twice.
+      const p = document.createElement("p");
+      p.textContent = text;
+      box.replaceChildren(p);
+    }
+    const sameRect = (a, b) => a && b && a.x === b.x && a.y === b.y && a.w === b.w;
+    // The text of the screen inside a rectangle of frame pixels, as it is read.
+    function textIn(rect) {
+      const rows = region.rows();
+      const out = [];
+      const first = Math.floor(rect.y / 14);
+      const last = Math.floor((rect.y + rect.h - 1) / 14);
+      for (let r = first; r <= last; ++r) {
+        const cells = Array.from(rows[r] || "");
+        const line = readable(cells.slice(rect.x / 8, (rect.x + rect.w) / 8).join(""));
+        if (line) out.push(line);
+      }
+      return out.join(". ");
+    }
+    function position(item, group) {
+      const n = group.length;
+      return `${item.name}, ${group.indexOf(item) + 1} of ${n}`;
+    }
+    function places(lines) {
+      const windows = lines.filter((l) => l.kind === "window");
+      const field = lines.find((l) => l.kind === "field") || null;
+      const names = lines.find((l) => l.kind === "names");
+      const items = lines.filter((l) => l.kind === "item" || l.kind === "button" ||
+                                        l.kind === "entry");
+      const current = items.find((l) => l.current) || null;
+      const group = items.map((l) => l.name).join("\n");
+      const square = lines.find((l) => l.kind === "square" && l.current) || null;
+
+      const had = (list, w) => list.some((o) => sameRect(o, w) && o.h === w.h);
+      const opened = windows.filter((w) => !had(before.windows, w));
+      const closed = before.windows.filter((w) => !had(windows, w));
+      if (opened.length) {
+        windowsToRead.push(...opened);
+      } else if (closed.length) {
+        if (current) say(position(current, items));
+        else if (windows.length) say(textIn(windows[windows.length - 1]).split(". ")[0]);
+        else say("Main screen");
+      }
+      if (current && group === before.group && current.name !== before.current &&
+          !opened.length && !closed.length) {
+        say(position(current, items));
+      }
+      if (field && sameRect(field, before.field)) {
+        const was = before.field.name.slice(1);
+        const now = field.name.slice(1);
+        if (now.startsWith(was) && now.length > was.length) say(now.slice(was.length));
+        else if (was.startsWith(now) && was.length > now.length) {
+          say(was.slice(now.length) + " removed");
+        }
+      }
+      if (square && square.name !== before.square) {
+        say(square.name + (names && names.name ? ". " + names.name : ""));
+      }
+      before = {windows, field, current: current && current.name, square: square && square.name,
+                group};
+    }
+    // Called with each new text of the screen: the windows that opened, and are still open, are
+    // read now.
+    function rowsChanged() {
+      const stillOpen = (w) => before.windows.some((o) => sameRect(o, w) && o.h === w.h);
+      for (const w of windowsToRead.filter(stillOpen)) say(textIn(w));
+      windowsToRead = [];
+    }
+    return {places, rowsChanged, say};
   }
 
   // The service worker keeps the page for offline use. It is installed once the first frame is

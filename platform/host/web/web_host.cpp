@@ -231,14 +231,16 @@ void WebHost::present() {
             text_stale_ = true;
         }
     }
-    update_screen_text();
     if (places_text_ != nullptr) {
         std::string places = places_text_();
         if (places != places_shown_) {
             places_shown_ = std::move(places);
             page_places(places_shown_.c_str());
+            // A window that opened is read out from the text, which follows at once.
+            text_updated_ms_ = -1e9;
         }
     }
+    update_screen_text();
     const int border = static_cast<int>(ega_colour(ega.border()) & 0xFFFFFFu);
     if (border != border_) {
         page_border(border);
