@@ -760,9 +760,9 @@ return Array.from(document.querySelectorAll('#places button'),
 
 def named_controls(driver, url, run_dir, headless, work):
     """With the keyboard alone, through the page's named controls: the menu's title, its item,
-    the dialog's button and a spirit square, each chosen with Enter; the controls carry the
-    current item and button, and the screen then equals the headless driver's after clicks at
-    the same places."""
+    the dialog's button, a spirit square, a panel row with spellings and a spelling of its list,
+    each chosen with Enter; the controls carry the current item and the pressed square, and the
+    screen then equals the headless driver's after clicks at the same places."""
     page = browser_page.Page(driver, url)
     page.wait_for("return document.getElementById('picture-text').textContent.includes('splash')",
                   "controls: no splash")
@@ -773,10 +773,14 @@ def named_controls(driver, url, run_dir, headless, work):
     clicks = []
 
     def choose(kind, name, moves):
+        """Moves to the control of `kind` whose name is `name` (or starts with it and ", "),
+        then chooses it."""
         page.wait_for("return document.activeElement.closest('#places') !== null",
                       "controls: the focus is not on a control before %s" % name)
         for _ in range(100):
-            if page.script("return document.activeElement.textContent") == name:
+            focused = page.script("return document.activeElement.textContent")
+            if focused == name or focused.startswith(name + ","):
+                name = focused
                 break
             page.keys(*moves)
         focused = page.script("const b = document.activeElement;"
@@ -802,6 +806,14 @@ def named_controls(driver, url, run_dir, headless, work):
     page.wait_for("return document.querySelector('#places [aria-pressed=true]') !== null && "
                   "document.querySelector('#places [aria-pressed=true]').textContent === "
                   "'row 3, column 4, c'", "controls: the chosen square is not the pressed one")
+    # A panel row with spellings opens their list; its second entry is chosen.
+    choose("row", "intelligence Obgota", [Keys.ARROW_RIGHT])
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=entry]').length > 1",
+                  "controls: the list of spellings gives no entries")
+    second = page.script("return document.querySelectorAll('#places button')[1].textContent")
+    choose("entry", second, [Keys.ARROW_DOWN])
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=square]').length "
+                  "=== 64", "controls: the tablet does not come back after a spelling")
     lines = ["key Enter"] + ["click %d %d" % (x, y) for x, y in clicks] + ["shot controls"]
     expected = run_headless(run_dir, headless, work, lines)["controls"]
     page.wait_for_frame(expected, "controls: the screen after the named controls")
