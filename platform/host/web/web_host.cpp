@@ -117,8 +117,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int veldran_key(int alt) {
 // named control of the page at its place. Off the frame it does nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE void veldran_click(int x, int y) {
     if (x < 0 || y < 0 || x >= kFrameWidth || y >= kFrameHeight || page_host == nullptr) return;
-    page_host->pointer(x, y, MouseDriver::kLeftButton);
-    page_host->pointer(x, y, 0);
+    page_host->click(x, y);
 }
 
 WebHost::WebHost(Pc& pc) : pc_(pc) {
@@ -202,8 +201,20 @@ void WebHost::pointer(int frame_x, int frame_y, std::uint16_t buttons) {
     page_wake();
 }
 
+void WebHost::click(int frame_x, int frame_y) {
+    pointer(frame_x, frame_y, MouseDriver::kLeftButton);
+    release_due_ = true;
+}
+
 void WebHost::poll(Poll kind) {
     paste_.feed(pc_.keyboard());
+    // A click's release, once a mouse poll has reported its press: this very poll reports it, so
+    // the program sees the click at once and no wait comes between.
+    if (kind == Poll::mouse && release_due_ && !pointer_news_) {
+        release_due_ = false;
+        pc_.mouse_driver().host_buttons(0);
+        return;
+    }
     // Queued keys are served without yielding, but a loop that waits for a click, or asks for
     // keys without taking them, still yields: otherwise the page would never run again.
     if (!input_wait_.may_wait(kind, pc_.keyboard().queued() > 0)) return;
