@@ -476,8 +476,8 @@ def taps_on_squares(driver, url, crcs, width, height):
                          ("a second finger", lambda: page.fingers("touchStart", start, end))):
         held(start, what)
         cancel()
-        if page.script(MAGNIFIER_RECT) is not None:
-            raise AssertionError("%s: %s leaves the magnifier shown" % (size, what))
+        page.wait_for("return document.getElementById('magnifier').hidden",
+                      "%s: %s leaves the magnifier shown" % (size, what), timeout_s=3)
         page.fingers("touchEnd")
         time.sleep(0.5)
         if page.canvas_crc() != crcs["lifted"]:
