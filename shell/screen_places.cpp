@@ -97,7 +97,7 @@ void append_panel(std::string& text) {
     };
     auto row_place = [&](int row, const char* value) {
         char name[ui::Place::kNameBytes];
-        std::snprintf(name, sizeof name, "%s%.*s, spellings", tablet::panel_label(row),
+        std::snprintf(name, sizeof name, "%s%.*s, spellings", tablet::panel_label(row).c_str(),
                       static_cast<int>(buffers::kNameBytes), value);
         append_line(text, "row", false, (kPanelColumn - 1) * kCellWidth, (row - 1) * kCellHeight,
                     kPanelWidth * kCellWidth, kCellHeight, name, sizeof name);
