@@ -12,17 +12,18 @@ namespace {
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 14;
 
-// Every group standing, oldest first.
+// Every group standing, oldest first. Like the list of windows below, never destroyed: a group
+// or a window that outlives the program's end (a static one) still finds it.
 std::vector<PlaceGroup*>& groups() {
-    static std::vector<PlaceGroup*> standing;
-    return standing;
+    static auto* standing = new std::vector<PlaceGroup*>;
+    return *standing;
 }
 
 unsigned changes = 0;
 
 std::vector<WindowArea>& windows() {
-    static std::vector<WindowArea> open;
-    return open;
+    static auto* open = new std::vector<WindowArea>;
+    return *open;
 }
 
 FieldArea field{0, 0, 0, nullptr};
