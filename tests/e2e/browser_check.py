@@ -209,6 +209,8 @@ def journey(driver, url, frames):
     page.wait_for("return !document.getElementById('restart').hidden && "
                   "document.activeElement.id === 'restart'",
                   "after the end no button to start veldran again has the focus")
+    if page.script("return document.querySelectorAll('#places button').length") != 0:
+        raise AssertionError("after the end the page still offers controls of the screen")
     keys = [(key, taken) for key, taken in page.script("return window.keysSeen") if key != "Alt"]
     if keys != [(key, True) for key in ("Enter", "Tab", "F1", "Backspace", "e", "s", "e", "e")]:
         raise AssertionError("the program did not take every key from the browser: %s" % keys)

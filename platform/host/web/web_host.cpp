@@ -288,6 +288,9 @@ void WebHost::video_mode_changed(std::uint8_t mode) {
     if (mode == VideoBios::kModeText80x25 && screen_on_) {
         screen_on_ = false;
         page_screen_off();
+        // Nothing on the screen is left to click.
+        places_text_ = nullptr;
+        page_places("");
     }
 }
 
