@@ -40,6 +40,8 @@ struct CommandDescription {
     std::string_view manual = {};  // the manual page's name; empty for a tool without one
 };
 
+// What was read. Operands and values are views into argv's own strings, each ending where its
+// argument ends, so `.data()` of one is a C string.
 struct CommandLine {
     // Set when the program is to end at once with this status: the help or the version was
     // printed, or the command line was refused with a message.
