@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // atlasmaker RUN_DIR OUT_DIR: the atlas of the four tablets from a run directory's spirit.txt,
 // enocdic.txt and tablet pictures, read as veldran reads them, written into OUT_DIR: index.html,
-// a page for each tablet, all.html with all four for printing, each tablet's picture as a 4:3
-// PNG, and the pages' style sheet and script. An input that is missing, unreadable, empty, too
-// long or (a picture) broken, or an output that cannot be written, gives a message naming the file
-// and exit status 1; each output file is written whole or not at all.
+// a page and a handout for each tablet, all.html with all four for printing, values.html with
+// the names by value, names.js for the pages' search, each tablet's picture as a 4:3 PNG, and
+// the pages' style sheet and script. An input that is missing, unreadable, empty, too long or (a
+// picture) broken, or an output that cannot be written, gives a message naming the file and exit
+// status 1; each output file is written whole or not at all.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -116,11 +117,15 @@ int main(int argc, char** argv) {
     }
     for (const atlasmaker::TabletSheet& sheet : sheets) {
         if (!write_file(out_dir / atlasmaker::file_of(*sheet.names.tablet, ".html"),
-                        atlasmaker::tablet_page(sheet, dictionary))) {
+                        atlasmaker::tablet_page(sheet, dictionary)) ||
+            !write_file(out_dir / atlasmaker::handout_file(*sheet.names.tablet),
+                        atlasmaker::handout_page(sheet))) {
             return 1;
         }
     }
     if (!write_file(out_dir / "all.html", atlasmaker::all_tablets_page(sheets, dictionary)) ||
+        !write_file(out_dir / "values.html", atlasmaker::values_page(sheets)) ||
+        !write_file(out_dir / "names.js", atlasmaker::names_script(sheets)) ||
         !write_file(out_dir / "index.html", atlasmaker::index_page(sheets)) ||
         !copy_asset("atlas.css", out_dir) || !copy_asset("atlas.js", out_dir)) {
         return 1;
