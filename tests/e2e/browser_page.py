@@ -57,16 +57,31 @@ return (crc ^ -1) >>> 0;
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript"}
+    requests = None  # a list that records each request's path, when one is given
+    headers_sent = {}  # sent with every response
 
     def log_message(self, *args):
         pass
 
+    def end_headers(self):
+        for name, value in self.headers_sent.items():
+            self.send_header(name, value)
+        super().end_headers()
+
+    def log_request(self, code="-", size="-"):
+        if self.requests is not None:
+            self.requests.append(self.path)
+
 
 class Server:
-    """A static file server for `folder` on 127.0.0.1 at a free port, in a thread of its own."""
+    """A static file server for `folder` on 127.0.0.1 at a free port, in a thread of its own;
+    the path of each request it answers is appended to `requests` when that is a list, and
+    `headers` (a dict) are sent with every response."""
 
-    def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=folder)
+    def __init__(self, folder, requests=None, headers=None):
+        handler = functools.partial(
+            type("Handler", (_QuietHandler,), {"requests": requests, "headers_sent": headers or {}}),
+            directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
