@@ -26,6 +26,11 @@ struct Pixel {
 // The cell that pixel (x, y) of the screen lies in.
 constexpr TextCell cell_at(int x, int y) { return {y / kCellHeight + 1, x / kCellWidth + 1}; }
 
+// The top left pixel of cell (row, column).
+constexpr Pixel cell_corner(int row, int column) {
+    return {kCellWidth * (column - 1), kCellHeight * (row - 1)};
+}
+
 // The middle pixel of cell (row, column), where a click on the cell lands.
 constexpr Pixel cell_middle(int row, int column) {
     return {kCellWidth * (column - 1) + kCellWidth / 2, kCellHeight * (row - 1) + kCellHeight / 2};

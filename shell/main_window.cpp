@@ -1,15 +1,36 @@
 // SPDX-License-Identifier: MIT
-// veldran in a real window: the window host, the program's globals, then its entry routine.
+// veldran in a real window: the command line, the window host, the program's globals, then its
+// entry routine. Arguments that are not options are ignored, as they always were.
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "platform/command_line.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/pc.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
 
-int main() {
+namespace {
+
+// veldran's own options go here, each with its value's name and its line of help.
+constexpr std::array<platform::CommandOption, 0> kOptions{};
+
+constexpr platform::CommandDescription kCommand{
+    .program = "veldran",
+    .usage = "[OPTION]...",
+    .summary = "The Enochian tablets, their names and the gematric values of words, in a window.",
+    .options = kOptions,
+    .note = "Arguments that do not begin with '-' are ignored.",
+    .manual = "veldran",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const platform::CommandLine command = platform::read_command_line(argc, argv, kCommand);
+    if (command.exit_status) return *command.exit_status;
     std::string error;
     // Made before the globals, so it outlives them: the Screen's restore of the start-up video
     // mode at exit still reaches the window.

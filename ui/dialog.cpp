@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/text_cell.h"
 #include "ui/colour_scheme.h"
 #include "ui/frame.h"
 #include "ui/keyboard.h"
+#include "ui/places.h"
 #include "ui/text_cells.h"
 #include "ui/user_input.h"
 #include "ui/window.h"
@@ -84,6 +87,8 @@ public:
             put_hotkey_text(box_.bottom - 2, box_.starts[i] + 2, buttons_[i].hot_key_index, normal_,
                             buttons_[i].text);
         }
+        places_.set(button_places());
+        places_.set_current(0);
     }
 
     // The next click or key that means something to the dialog, as a key code: a button's
@@ -101,7 +106,7 @@ public:
     // without an action, upper-cased; 0 once a button's action has run), nothing otherwise.
     std::optional<KeyCode> act(KeyCode event) {
         if (event == kKeyEscape) {
-            window_.close();
+            close();
             return kKeyEscape;
         }
         if (event == kKeyLeft || event == kKeyRight) {
@@ -111,7 +116,7 @@ public:
         if (event < 32 || event > 127) return std::nullopt;
         const int chosen = find_item_by_letter(buttons_, button_count_, event);
         if (chosen < 0) return std::nullopt;
-        window_.close();
+        close();
         if (buttons_[chosen].action == nullptr) return upper_case(event);
         buttons_[chosen].action();
         return 0;
@@ -119,6 +124,27 @@ public:
 
 private:
     int frame_right(int i) const { return box_.starts[i] + length(buttons_[i].text) + 3; }
+
+    // The buttons as places, from their frames' top to their bottom.
+    std::vector<Place> button_places() const {
+        using platform::kCellHeight;
+        using platform::kCellWidth;
+        std::vector<Place> places;
+        places.reserve(static_cast<std::size_t>(button_count_));
+        for (int i = 0; i < button_count_; ++i) {
+            const platform::Pixel corner = platform::cell_corner(frame_top_, box_.starts[i]);
+            places.push_back(pixel_place(PlaceKind::button, corner.x, corner.y,
+                                         (frame_right(i) - box_.starts[i] + 1) * kCellWidth,
+                                         (frame_bottom_ - frame_top_ + 1) * kCellHeight,
+                                         buttons_[i].text));
+        }
+        return places;
+    }
+
+    void close() {
+        places_.set({});
+        window_.close();
+    }
 
     void draw_button_frame(int i, int style) {
         draw_frame(frame_top_, box_.starts[i], frame_bottom_, frame_right(i), normal_, style);
@@ -157,6 +183,7 @@ private:
         draw_button_frame(selected_, kFrameSingle);
         selected_ = (selected_ + (arrow == kKeyLeft ? button_count_ - 1 : 1)) % button_count_;
         draw_button_frame(selected_, kFrameDouble);
+        places_.set_current(selected_);
     }
 
     const DialogPlace& place_;
@@ -167,6 +194,7 @@ private:
     const int frame_top_;
     const int frame_bottom_;
     Window window_;
+    PlaceGroup places_{true};  // the buttons while the dialog is up
     int selected_ = 0;
 };
 

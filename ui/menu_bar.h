@@ -11,6 +11,7 @@
 
 #include "ui/key_codes.h"
 #include "ui/menu.h"
+#include "ui/places.h"
 
 namespace ui {
 
@@ -73,6 +74,7 @@ private:
     std::vector<char> hot_key_letters_;
     const MenuDef* menus_;
     Action bar_help_;
+    PlaceGroup places_{false};  // the titles, once drawn
 };
 
 }  // namespace ui
