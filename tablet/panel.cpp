@@ -20,7 +20,6 @@ namespace {
 
 using buffers::AlternativesState;
 
-constexpr int kLabelColumn = 40;
 constexpr ui::TextAttr kPanelText = 7;
 constexpr ui::TextAttr kSeniorMarker = 9;
 
@@ -31,7 +30,6 @@ constexpr const char* kLabelsBelow[] = {
     "Kerub: ",        "Archangel: ", "intelligence ",      "control_force ",
     "Ruling Angel: ", "Spirit: ",    "Number of Spirit: ",
 };
-constexpr int kFirstLabelRow = 6;
 constexpr int kLabelRows = static_cast<int>(std::size(kLabelsAbove)) + buffers::kSeniorCount +
                            static_cast<int>(std::size(kLabelsBelow));
 
@@ -70,7 +68,7 @@ void write_marker_text(const PanelField& field, ui::TextAttr attr, bool marked) 
 std::string panel_label(int row) {
     constexpr int kAbove = static_cast<int>(std::size(kLabelsAbove));
     constexpr int kBelow = static_cast<int>(std::size(kLabelsBelow));
-    const int i = row - kFirstLabelRow;
+    const int i = row - kFirstPanelLabelRow;
     if (i < 0) return "";
     if (i < kAbove) return kLabelsAbove[i];
     if (const int k = i - kAbove; k < buffers::kSeniorCount) {
@@ -83,8 +81,8 @@ std::string panel_label(int row) {
 }
 
 void draw_panel_labels() {
-    for (int row = kFirstLabelRow; row < kFirstLabelRow + kLabelRows; ++row) {
-        ui::put_text(row, kLabelColumn, kPanelText, panel_label(row).c_str());
+    for (int row = kFirstPanelLabelRow; row < kFirstPanelLabelRow + kLabelRows; ++row) {
+        ui::put_text(row, kPanelLabelColumn, kPanelText, panel_label(row).c_str());
     }
 }
 

@@ -52,6 +52,10 @@ struct PanelArea {
 };
 constexpr PanelArea kPanelClickArea{6, 23, 39};
 
+// The panel's labels stand from this column, one a row from row 6.
+constexpr int kPanelLabelColumn = 40;
+constexpr int kFirstPanelLabelRow = 6;
+
 // One value the panel shows after its label: where it starts, the cells it fills, and the
 // column of the "*" beside it when it has one (0 when not).
 struct PanelField {

@@ -91,31 +91,17 @@ TOUCH_STEPS = [
 TOUCH_SCREENS = [(390, 844), (844, 390), (820, 1180)]
 
 
-def spirit_squares():
-    """(column, row) of the 64 spirit squares of a tablet: off the great cross (row 6, columns 5
-    and 6) and off their sub-quadrant's cross column (2 or 9), kerub row and cross-bar row (0 and
-    1, or 7 and 8)."""
-    for row in range(13):
-        for column in range(12):
-            if row == 6 or column in (2, 5, 6, 9) or row in ((0, 1) if row < 6 else (7, 8)):
-                continue
-            yield column, row
-
-
 def square_edge_points():
-    """Frame pixels 3 pixels inside each edge of every spirit square (square (column, row) covers
-    x 36 + 19 column to 54 + 19 column, y 56 + 16 row to 71 + 16 row): edge by edge, so that
-    each tap selects a square other than the one before."""
-    squares = list(spirit_squares())
-    edges = [lambda c, r: (36 + 19 * c + 3, 63 + 16 * r), lambda c, r: (54 + 19 * c - 3, 63 + 16 * r),
-             lambda c, r: (45 + 19 * c, 56 + 16 * r + 3), lambda c, r: (45 + 19 * c, 71 + 16 * r - 3)]
-    return [edge(c, r) for edge in edges for c, r in squares]
+    """Frame pixels 3 pixels inside each edge of every spirit square: edge by edge, so that each
+    tap selects a square other than the one before."""
+    squares = LAYOUT.spirit_squares
+    return [LAYOUT.square_edges(c, r, 3)[edge] for edge in range(4) for c, r in squares]
 
 
 # The WATER tablet opened by taps, then a tap at each edge point, then the magnifier: a slide from
 # one square to another and a lift there, two cancelled slides, and a lift on the menu's title.
-MAGNIFIER_FROM = (45 + 19 * 0, 63 + 16 * 3)
-MAGNIFIER_TO = (45 + 19 * 3, 63 + 16 * 4)
+MAGNIFIER_FROM = LAYOUT.square_middle(0, 3)
+MAGNIFIER_TO = LAYOUT.square_middle(3, 4)
 SQUARE_TAPS_SCRIPT = ["key Enter", "cell 1 4", "cell 4 4", "click %d %d" % WATER_BUTTON,
                       "shot tablet"]
 for _i, (_x, _y) in enumerate(square_edge_points()):
@@ -709,7 +695,7 @@ ANNOUNCED = [
      "Select Elemental Tablet. AIR WATER FIRE EARTH"),
     ("the dialog's highlight", lambda page: page.keys(Keys.ARROW_RIGHT), "WATER, 2 of 4"),
     ("choose a square", lambda page: (page.keys(Keys.ENTER), time.sleep(1),
-                                      page.click(45 + 19 * 3, 63 + 16 * 2)),
+                                      page.click(*LAYOUT.square_middle(3, 2))),
      "row 3, column 4, c. Spirit: coTo, Kerub: AdTa"),
 ]
 

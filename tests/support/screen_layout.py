@@ -15,6 +15,8 @@ class Layout:
         self.cell = data["text_cell"]
         self.picture_click_area = data["picture"]["click_area"]
         self.squares = data["picture"]["squares"]
+        # The spirit squares a click selects, row by row.
+        self.spirit_squares = [tuple(square) for square in data["picture"]["spirit_squares"]]
         self.panel_click_area = data["panel"]["click_area"]
         self.seniors = data["panel"]["seniors"]
         self.fields = data["panel"]["fields"]
@@ -29,6 +31,13 @@ class Layout:
         s = self.squares
         x0, y0 = s["left"] + s["width"] * column, s["top"] + s["height"] * row
         return (x0, y0, x0 + s["width"], y0 + s["height"])
+
+    def square_edges(self, column, row, inset):
+        """Pixels `inset` inside the middle of each edge of square (column, row): left, right,
+        top, bottom."""
+        x0, y0, x1, y1 = self.square_box(column, row)
+        x, y = self.square_middle(column, row)
+        return [(x0 + inset, y), (x1 - 1 - inset, y), (x, y0 + inset), (x, y1 - 1 - inset)]
 
     def square_middle(self, column, row):
         """The pixel a click on square (column, row) is made at."""

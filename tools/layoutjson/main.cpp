@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/text_cell.h"
+#include "tablet/geometry.h"
 #include "tablet/screen_layout.h"
 
 namespace {
@@ -27,6 +28,19 @@ std::string field_json(const tablet::PanelField& field) {
            "}";
 }
 
+// The 64 spirit squares a click selects, row by row, as [column, row] pairs.
+std::string spirit_squares_json() {
+    std::string out = "[";
+    for (int row = 0; row < buffers::kTabletRows; ++row) {
+        for (int column = 0; column < buffers::kTabletColumns; ++column) {
+            if (!tablet::is_spirit_square(column, row)) continue;
+            if (out.size() > 1) out += ", ";
+            out += "[" + std::to_string(column) + ", " + std::to_string(row) + "]";
+        }
+    }
+    return out + "]";
+}
+
 std::string layout_json() {
     std::string out = "{\n";
     out += "  \"text_cell\": {\"width\": " + std::to_string(platform::kCellWidth) +
@@ -38,7 +52,8 @@ std::string layout_json() {
            ", \"width\": " + std::to_string(tablet::kSquareWidth) +
            ", \"height\": " + std::to_string(tablet::kSquareHeight) +
            ", \"columns\": " + std::to_string(buffers::kTabletColumns) +
-           ", \"rows\": " + std::to_string(buffers::kTabletRows) + "}\n";
+           ", \"rows\": " + std::to_string(buffers::kTabletRows) + "},\n";
+    out += "    \"spirit_squares\": " + spirit_squares_json() + "\n";
     out += "  },\n";
     const tablet::PanelArea& panel = tablet::kPanelClickArea;
     out += "  \"panel\": {\n";

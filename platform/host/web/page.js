@@ -14,8 +14,9 @@ const veldranPage = (() => {
   const screen = byId("screen");
   const field = byId("keyboard-field");
 
-  // The frame pixel under a point of the viewport, packed as y * 65536 + x; -1 when the point is
-  // off the canvas and `clamp` is false, else the nearest pixel of the frame.
+  // The frame pixel under a point of the viewport, packed as y * 65536 + x (page_calls.h names
+  // the packing PackedFramePoint for the host); -1 when the point is off the canvas and `clamp`
+  // is false, else the nearest pixel of the frame.
   function framePoint(clientX, clientY, clamp) {
     const r = screen.getBoundingClientRect();
     if (r.width <= 0 || r.height <= 0) return -1;
