@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/command_line.h"
+
 namespace {
 
 // What the PC shows for codes 0x01-0x1F, then for 0x7F.
@@ -218,19 +220,32 @@ int write_table(const char* path, const char* font_name, const char* supplement_
     return missing;
 }
 
+constexpr platform::CommandDescription kCommand{
+    .program = "glyph_table_maker",
+    .usage = "[OPTION]... FONT.psf SUPPLEMENT.psf OUT.cpp",
+    .summary =
+        "Writes the 8x14 glyph table of code page 437 from two PSF1 console fonts as the\n"
+        "C++ source OUT.cpp.",
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s FONT.psf SUPPLEMENT.psf OUT.cpp\n", argv[0]);
-        return 2;
+    const platform::CommandLine command = platform::read_command_line(argc, argv, kCommand);
+    if (command.exit_status) return *command.exit_status;
+    if (command.operands.size() != 3) {
+        platform::print_usage(kCommand, stderr);
+        return platform::kUsageStatus;
     }
+    // Each operand is one of argv's own strings, ended by its zero.
+    const char* const font_path = command.operands[0].data();
+    const char* const supplement_path = command.operands[1].data();
     Font font, supplement;
-    if (!load_font(argv[1], font) || !load_font(argv[2], supplement)) return 1;
+    if (!load_font(font_path, font) || !load_font(supplement_path, supplement)) return 1;
     CodePage page;
     if (!read_code_page(font, page)) return 1;
     tell_shared_glyphs_apart(supplement, page);
-    const int missing = write_table(argv[3], argv[1], argv[2], page);
+    const int missing = write_table(command.operands[2].data(), font_path, supplement_path, page);
     if (missing < 0) return 1;
     std::fprintf(stderr, "glyph table: %d codes without a glyph in the font\n", missing);
     return 0;

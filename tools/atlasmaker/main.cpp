@@ -20,6 +20,7 @@
 #include "tools/pic2png/pic_check.h"
 #include "tools/tool_files/input_file.h"
 #include "tools/tool_files/output_file.h"
+#include "tools/tool_files/tool_command_line.h"
 
 namespace {
 
@@ -72,15 +73,22 @@ bool copy_asset(const char* name, const fs::path& out_dir) {
     return false;
 }
 
+constexpr platform::CommandDescription kCommand{
+    .program = "atlasmaker",
+    .usage = "[OPTION]... RUN_DIR OUT_DIR",
+    .summary =
+        "Writes the atlas of the four tablets' names, made from the data files of RUN_DIR,\n"
+        "into OUT_DIR.",
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: atlasmaker RUN_DIR OUT_DIR\n");
-        return 2;
-    }
-    const fs::path run_dir = argv[1];
-    const fs::path out_dir = argv[2];
+    const tool_files::ToolOperands command =
+        tool_files::read_tool_operands(argc, argv, kCommand, 2, 2);
+    if (command.exit_status) return *command.exit_status;
+    const fs::path run_dir = command.operands[0];
+    const fs::path out_dir = command.operands[1];
     std::string tablet_text, dictionary_text;
     if (!read_text(run_dir / "spirit.txt", kTabletFileBytes, buffers::kSpiritTextBytes,
                    tablet_text) ||

@@ -4,13 +4,14 @@
 // they click and read where the program draws without a copy of its numbers. Written by the
 // build into the build tree.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "platform/text_cell.h"
 #include "tablet/geometry.h"
 #include "tablet/screen_layout.h"
+#include "tools/tool_files/output_file.h"
+#include "tools/tool_files/tool_command_line.h"
 
 namespace {
 
@@ -71,18 +72,23 @@ std::string layout_json() {
     return out;
 }
 
+constexpr platform::CommandDescription kCommand{
+    .program = "layoutjson",
+    .usage = "[OPTION]... OUT.json",
+    .summary =
+        "Writes where the tablet screen's picture, squares and panel fields stand, for the\n"
+        "checks, as OUT.json.",
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: layoutjson OUT.json\n";
-        return 2;
-    }
-    std::ofstream out(argv[1], std::ios::binary);
-    out << layout_json();
-    out.close();
-    if (!out) {
-        std::cerr << "layoutjson: cannot write " << argv[1] << "\n";
+    const tool_files::ToolOperands command =
+        tool_files::read_tool_operands(argc, argv, kCommand, 1, 1);
+    if (command.exit_status) return *command.exit_status;
+    const char* const path = command.operands[0];
+    if (!tool_files::write_whole_file(path, layout_json())) {
+        std::cerr << "layoutjson: cannot write " << path << "\n";
         return 1;
     }
     return 0;
