@@ -10,7 +10,7 @@
 namespace pic2png {
 
 std::string show_pic_file(const char* path) {
-    const std::string fault = pic_file_fault(path);
+    std::string fault = pic_file_fault(path);
     if (!fault.empty()) return fault;
     std::vector<char> name(picture::kPictureWindowBytes);
     if (std::strlen(path) >= name.size()) return "the file name is too long";
