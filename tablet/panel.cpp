@@ -16,9 +16,7 @@ namespace {
 
 using buffers::AlternativesState;
 
-constexpr int kLabelColumn = 40;
 constexpr ui::TextAttr kPanelText = 7;
-constexpr int kFirstSeniorRow = 10;
 constexpr int kSeniorMarkerColumn = 68;
 constexpr ui::TextAttr kSeniorMarker = 9;
 
@@ -57,7 +55,7 @@ void write_marker_text(int row, int col, ui::TextAttr attr, bool marked) {
 
 void draw_panel_labels() {
     for (int i = 0; i < static_cast<int>(std::size(kLabels)); ++i) {
-        ui::put_text(kFirstLabelRow + i, kLabelColumn, kPanelText, kLabels[i]);
+        ui::put_text(kFirstLabelRow + i, kPanelLabelColumn, kPanelText, kLabels[i]);
     }
 }
 
@@ -73,7 +71,7 @@ void refresh_panel() {
     ui::put_text(8, 53, kPanelText, buffers::god_name);
     ui::put_text(9, 54, kPanelText, buffers::king_name);
     for (int k = 0; k < buffers::kSeniorCount; ++k) {
-        const int row = kFirstSeniorRow + k;
+        const int row = kFirstSeniorPanelRow + k;
         ui::put_text(row, 60, kPanelText, buffers::senior_name(k));
         if (buffers::tablet_state->senior_alternatives[k] != AlternativesState::none) {
             ui::put_text(row, kSeniorMarkerColumn, kSeniorMarker, "*");

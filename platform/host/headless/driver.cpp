@@ -16,7 +16,7 @@
 namespace platform::headless {
 
 std::optional<int> start_driver(int argc, char** argv, const char* program, HeadlessHost& host,
-                                Pc& pc) {
+                                Pc& pc, decltype(ScriptOutput::open) open) {
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: %s SCRIPT [OUTDIR]\n", program);
         return kScriptErrorStatus;
@@ -31,8 +31,9 @@ std::optional<int> start_driver(int argc, char** argv, const char* program, Head
     const std::string out_dir = argc == 3 ? argv[2] : ".";
     if (argc == 3) mkdir(out_dir.c_str(), 0777);
 
-    const auto script =
-        parse_script(contents.str(), argv[1], host, output_files(pc, out_dir, program));
+    ScriptOutput output = output_files(pc, out_dir, program);
+    output.open = std::move(open);
+    const auto script = parse_script(contents.str(), argv[1], host, output);
     if (!script.ok) {
         std::fprintf(stderr, "%s: %s\n", program, script.error.c_str());
         return kScriptErrorStatus;

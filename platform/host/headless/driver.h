@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/headless/script.h"
 #include "platform/pc.h"
 
 namespace platform::headless {
@@ -18,8 +19,8 @@ constexpr int kScriptUsedUpStatus = 124;
 constexpr unsigned kTimeLimitSeconds = 20;
 
 // Sets the run up; nothing when the program may start, else the status to exit with at once.
-// `program` names the messages.
+// `program` names the messages; `open` reads the links of `open` steps.
 std::optional<int> start_driver(int argc, char** argv, const char* program, HeadlessHost& host,
-                                Pc& pc);
+                                Pc& pc, decltype(ScriptOutput::open) open = {});
 
 }  // namespace platform::headless

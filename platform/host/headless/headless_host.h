@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/host/shared/journey.h"
 #include "platform/pc.h"
 
 namespace platform::headless {
@@ -59,6 +60,9 @@ public:
     void click_cell(int row, int col, std::string source = {});
     void right_click(int x, int y, std::string source = {});
     void snapshot(std::function<void()> take, std::string source = {});
+    // The steps of a journey: each key a key step; each press and release a move to its pixel,
+    // then the button, as the replay of a link in the other hosts feeds them.
+    void journey(const Journey& steps, const std::string& source = {});
 
     // Called when the program asks for input after the last step. The default throws
     // ScriptExhausted.

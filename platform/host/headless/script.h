@@ -7,6 +7,8 @@
 //   move X Y, press, release, click X Y, cell ROW COL, right X Y
 //   screen NAME  write OUTDIR/NAME.txt;  shot NAME  write OUTDIR/NAME.png
 //   nomouse      (first line only) no mouse driver is present
+//   open LINK    (the first step, after nomouse) the journey of a link to a screen, replayed
+//                from the start; a bad link is reported and replays nothing
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,8 @@ namespace platform::headless {
 struct ScriptOutput {
     std::function<void(const std::string& name)> screen;
     std::function<void(const std::string& name)> shot;
+    // The journey of a link, or nothing for a bad link (the opener says why).
+    std::function<std::optional<Journey>(const std::string& link)> open;
 };
 
 struct ScriptResult {
