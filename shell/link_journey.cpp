@@ -153,16 +153,19 @@ std::optional<ScreenLink> tablet_walk(Walk& walk) {
     if (link.tablet_key == 0) return std::nullopt;
     if (walk.done()) return link;
 
-    const auto square = walk.click();
-    if (!square || !on_picture_area(square->x, square->y)) return std::nullopt;
-    const int column = (square->x - tablet::kSquaresLeft) / tablet::kSquareWidth;
-    const int row = (square->y - tablet::kSquaresTop) / tablet::kSquareHeight;
-    if (row >= buffers::kTabletRows) return std::nullopt;
-    link.square_row = row + 1;
-    link.square_column = column + 1;
-    if (walk.done()) return link;
-
-    const auto name = walk.click();
+    auto next = walk.click();
+    if (!next) return std::nullopt;
+    if (on_picture_area(next->x, next->y)) {
+        const int column = (next->x - tablet::kSquaresLeft) / tablet::kSquareWidth;
+        const int row = (next->y - tablet::kSquaresTop) / tablet::kSquareHeight;
+        if (row >= buffers::kTabletRows) return std::nullopt;
+        link.square_row = row + 1;
+        link.square_column = column + 1;
+        if (walk.done()) return link;
+        next = walk.click();
+    }
+    // A Senior's list needs no square; the others refuse one without it.
+    const auto& name = next;
     if (!name || !walk.done()) return std::nullopt;
     const int panel_row = name->y / kCellHeight + 1;
     if (!on_panel_area(panel_row, name->x / kCellWidth + 1)) return std::nullopt;

@@ -53,7 +53,9 @@ bool has_spelling_list(int tablet_key, SpellingList list, int square_row, int sq
             *grid, tablet::squares_of(tablet::SpelledName::senior, 0, 0, senior));
     }
     const int column = square_column - 1, row = square_row - 1;
-    if (!tablet::is_spirit_square(column, row)) return false;
+    if (column < 0 || column >= buffers::kTabletColumns || row < 0 || row >= buffers::kTabletRows ||
+        !tablet::is_spirit_square(column, row))
+        return false;
     const tablet::SpelledName name =
         list == SpellingList::kerub          ? tablet::SpelledName::kerub
         : list == SpellingList::intelligence ? tablet::SpelledName::intelligence
@@ -70,6 +72,9 @@ std::string list_refusal(const ScreenLink& link) {
     const std::string name(list_name(link.list));
     const std::string square =
         std::to_string(link.square_row) + "," + std::to_string(link.square_column);
+    if (link.list >= SpellingList::kerub && link.square_row == 0) {
+        return "the list of the " + name + " needs a square";
+    }
     if (link.list >= SpellingList::kerub &&
         !tablet::is_spirit_square(link.square_column - 1, link.square_row - 1)) {
         return "square " + square + " of " + tablet_name +

@@ -16,7 +16,7 @@
 namespace platform::headless {
 
 std::optional<int> start_driver(int argc, char** argv, const char* program, HeadlessHost& host,
-                                Pc& pc, decltype(ScriptOutput::open) open) {
+                                Pc& pc, const ScriptOutput& links) {
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: %s SCRIPT [OUTDIR]\n", program);
         return kScriptErrorStatus;
@@ -32,7 +32,13 @@ std::optional<int> start_driver(int argc, char** argv, const char* program, Head
     if (argc == 3) mkdir(out_dir.c_str(), 0777);
 
     ScriptOutput output = output_files(pc, out_dir, program);
-    output.open = std::move(open);
+    output.open = links.open;
+    // The program writes a link step's file; the driver names it in OUTDIR.
+    if (links.link) {
+        output.link = [out_dir, write = links.link](const std::string& name) {
+            write(out_dir + "/" + name + ".link");
+        };
+    }
     const auto script = parse_script(contents.str(), argv[1], host, output);
     if (!script.ok) {
         std::fprintf(stderr, "%s: %s\n", program, script.error.c_str());

@@ -19,8 +19,10 @@ constexpr int kScriptUsedUpStatus = 124;
 constexpr unsigned kTimeLimitSeconds = 20;
 
 // Sets the run up; nothing when the program may start, else the status to exit with at once.
-// `program` names the messages; `open` reads the links of `open` steps.
+// `program` names the messages. The program's own links: `links.open` reads the links of `open`
+// steps, `links.link` writes those of `link` steps into the path it is given (OUTDIR/NAME.link);
+// the screen and shot writers are the driver's.
 std::optional<int> start_driver(int argc, char** argv, const char* program, HeadlessHost& host,
-                                Pc& pc, decltype(ScriptOutput::open) open = {});
+                                Pc& pc, const ScriptOutput& links = {});
 
 }  // namespace platform::headless

@@ -144,6 +144,7 @@ void HeadlessHost::poll(Poll kind) {
 }
 
 void HeadlessHost::key_taken(std::uint16_t key_word) {
+    recorder_.key_taken(key_word);
     if (!steps_.empty() && steps_.front().kind == Step::Kind::key && pushed_ &&
         steps_.front().key_word == key_word) {
         advance();

@@ -16,6 +16,7 @@
 
 #include "platform/host.h"
 #include "platform/host/shared/journey.h"
+#include "platform/host/shared/journey_recorder.h"
 #include "platform/pc.h"
 
 namespace platform::headless {
@@ -75,8 +76,14 @@ public:
         polls_ = 0;
     }
 
+    // What the program accepted so far, for the script's `link` step.
+    const JourneyRecorder& recorder() const { return recorder_; }
+
     void poll(Poll kind) override;
     void key_taken(std::uint16_t key_word) override;
+    void mouse_reported(std::uint16_t buttons, int x, int y) override {
+        recorder_.mouse_reported(buttons, x, y);
+    }
 
 private:
     void advance();
@@ -86,6 +93,7 @@ private:
     bool pushed_ = false;  // the current key step is in the keyboard buffer
     long polls_ = 0;       // polls while the current step waits
     std::function<void()> on_exhausted_;
+    JourneyRecorder recorder_;
 };
 
 }  // namespace platform::headless

@@ -125,10 +125,12 @@ ScriptResult parse_script(const std::string& text, const std::string& label, Hea
             host.press(source);
         } else if (verb == "release" && w.size() == 1) {
             host.release(source);
-        } else if ((verb == "screen" || verb == "shot") && w.size() == 2) {
+        } else if ((verb == "screen" || verb == "shot" || verb == "link") && w.size() == 2) {
             if (!safe_name(w[1])) return fail("a name of letters, digits, '-', '_' and '.'");
             const std::string& name = w[1];
-            const auto& take = verb == "screen" ? output.screen : output.shot;
+            const auto& take = verb == "screen" ? output.screen
+                               : verb == "shot" ? output.shot
+                                                : output.link;
             host.snapshot(
                 [take, name] {
                     if (take) take(name);
