@@ -79,6 +79,7 @@ const veldranPage = (() => {
   strip.addEventListener("click", (e) => {
     const button = e.target.closest("button");
     if (!button) return;
+    if (button.dataset.action) return;  // a control of the page's own (screen_link.js)
     if (button === altKey) setAlt(!altHeld);
     else if (button === keyboardKey) toggleKeyboard();
     else typeKey(button.dataset.key);
@@ -144,7 +145,7 @@ const veldranPage = (() => {
   // The page has nothing else that takes keys: a click beside the screen gives it the keyboard
   // back, unless the device's keyboard is up for the field.
   document.addEventListener("mousedown", (e) => {
-    if (e.target === screen) return;
+    if (e.target === screen || e.target.closest("[data-keeps-focus]")) return;
     e.preventDefault();
     if (document.activeElement !== field) screen.focus();
   });
@@ -184,6 +185,7 @@ var Module = {
   },
   onRuntimeInitialized: () => veldranPage.loading.remove(),
   onExit: (code) => {
+    if (veldranLinks.programEnded()) return;
     veldranPage.statusLine.textContent =
       code === 0 ? "veldran has ended." : `veldran has ended (status ${code}).`;
     veldranPage.restart.hidden = false;
