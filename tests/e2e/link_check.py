@@ -11,6 +11,7 @@
 
 Usage: link_check.py VELDRAN_HEADLESS RUN_DIR REPO_DIR
 """
+import base64
 import pathlib
 import re
 import subprocess
@@ -37,6 +38,17 @@ BAD_LINKS = [
     ("markup", "#<script>alert(1)</script>", "it cannot be read."),
     ("markup in a name", "#tablet=%3Cb%3Ewater%3C%2Fb%3E", "it names no tablet."),
 ]
+
+
+def recorded_steps(code):
+    """How many steps the recorded form after "v1." carries: a typed character is one byte,
+    every other step a tag and the bytes its tag says."""
+    data = base64.urlsafe_b64decode(code + "=" * (-len(code) % 4))
+    steps = at = 0
+    while at < len(data):
+        at += {0x01: 3, 0x02: 4, 0x04: 4}.get(data[at], 1)
+        steps += 1
+    return steps
 
 
 def run(script_text, out):
@@ -95,7 +107,15 @@ def main():
             again.mkdir()
             result = run(f"open {link}\nshot final\n", again)
             same = (out / "final.png").read_bytes() == (again / "final.png").read_bytes()
-            form = "recorded" if link.startswith("#v1.") else "named"
+            form = "named"
+            if link.startswith("#v1."):
+                steps = recorded_steps(link[4:])
+                per_step = (len(link) - 4) / steps
+                form = (f"recorded, {steps} step{'' if steps == 1 else 's'}, "
+                        f"{per_step:.1f} characters a step")
+                if per_step > 8:
+                    print(f"{script.name}: more than 8 characters a step")
+                    failed += 1
             print(f"{script.relative_to(REPO)}: {len(link)} characters, {form}: "
                   f"{'same frame' if same else 'DIFFERENT FRAME'}  {link[:60]}")
             if not same or result.stderr:
