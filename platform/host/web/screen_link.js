@@ -98,7 +98,9 @@ const veldranLinks = (() => {
 
   // Called by page.js when the program has ended: true when that was the link's doing, and the
   // page starts again at the splash with the sentence.
+  let ended = false;
   function programEnded() {
+    ended = true;
     forget();
     if (!replaying) return false;
     if (store) store.setItem(NOTE, "The link was not followed: its journey ends the program.");
@@ -120,6 +122,11 @@ const veldranLinks = (() => {
 
   // The "Link to this screen" control.
   async function offer() {
+    if (ended) {
+      field.hidden = true;
+      say("veldran has ended: start it again to link one of its screens.");
+      return;
+    }
     if (!Module.veldranScreenLink) return;
     const answer = Module.veldranScreenLink();
     if (!answer.startsWith("#")) {
