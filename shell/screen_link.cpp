@@ -91,6 +91,7 @@ LinkReading read_recorded(std::string_view fragment) {
     std::size_t digits = 1;
     while (digits < fragment.size() && std::isdigit(static_cast<unsigned char>(fragment[digits])))
         ++digits;
+    if (digits == fragment.size() || fragment[digits] != '.') return refused("it cannot be read");
     if (fragment.substr(0, digits + 1) != platform::kJourneyCodePrefix) {
         return refused("it was made by a version of veldran that this one does not know");
     }

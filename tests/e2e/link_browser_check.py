@@ -243,8 +243,11 @@ def share(driver, url, frames):
     if not page.script(STATUS).startswith("The link to this screen is shared"):
         raise AssertionError("the status line says %r" % page.script(STATUS))
 
-    # A journey just short of the longest link, kept and replayed on a reload, and three keys
-    # more: no link, and the control says why.
+    # A journey just short of the longest link, kept by a page at its splash (which keeps
+    # nothing of its own) and replayed on a reload, and three keys more: no link, and the
+    # control says why.
+    page = open_link(driver, url, "")
+    page.wait_for_frame(frames.of([]), "the splash")
     page.script("sessionStorage.setItem('veldran-journey', arguments[0]);", NEAR_LIMIT)
     driver.refresh()
     page.wait_for_frame(frames.of(["key Enter"]), "the long journey replayed")
@@ -253,7 +256,8 @@ def share(driver, url, frames):
     page.driver.find_element("id", "link-button").click()
     page.wait_for(STATUS + ".startsWith('This screen has no link')",
                   "the control does not say why a long link is not offered")
-    if page.script(FIELD + ".value") != "" or not page.script(FIELD + ".hidden"):
+    if page.script(FIELD + ".value") != "" or \
+            not page.script("return document.getElementById('link-bar').hidden"):
         raise AssertionError("a link over 4,096 characters is offered")
     print("link browser check: the control shares, copies, shows, and refuses a long link")
 

@@ -65,6 +65,8 @@ TEST(ScreenLink, RefusesABadLinkWithASentence) {
         {"#tablet=water&square=3,4&", "it cannot be read"},
         {"#tablet=water%2", "it cannot be read"},
         {"#v2.AAAA", "it was made by a version of veldran that this one does not know"},
+        {"#v10.AAAA", "it was made by a version of veldran that this one does not know"},
+        {"#v1AAAA", "it cannot be read"},
         {"#v1.AA=A", "its recorded journey cannot be read"},
         {"#v1." + std::string(4094, 'A'), "it is longer than 4,096 characters"},
         {"#tablet=wind", "there is no tablet wind"},

@@ -14,6 +14,7 @@ const veldranLinks = (() => {
   const NOTE = "veldran-link-note";    // a sentence for the status line after a reload
   const byId = (id) => document.getElementById(id);
   const statusLine = byId("status");
+  const bar = byId("link-bar");
   const field = byId("link-field");
 
   function storage() {
@@ -23,8 +24,16 @@ const veldranLinks = (() => {
       return null;  // storage refused: the page works, without coming back after a reload
     }
   }
+  // The line that shows the link takes its room from the screen's while it shows.
+  function showBar(shown) {
+    bar.hidden = !shown;
+    document.documentElement.classList.toggle("link-shown", shown);
+  }
+
+  // The status line may be cut short on a narrow screen; its title holds the whole sentence.
   function say(sentence) {
     statusLine.textContent = sentence;
+    statusLine.title = sentence;
   }
 
   // Whether this load brings the tab's page back (a reload, the history's back or forward, a
@@ -123,20 +132,20 @@ const veldranLinks = (() => {
   // The "Link to this screen" control.
   async function offer() {
     if (ended) {
-      field.hidden = true;
+      showBar(false);
       say("veldran has ended: start it again to link one of its screens.");
       return;
     }
     if (!Module.veldranScreenLink) return;
     const answer = Module.veldranScreenLink();
     if (!answer.startsWith("#")) {
-      field.hidden = true;
+      showBar(false);
       say(answer.slice(1));
       return;
     }
     const url = pageAddress(answer);
     field.value = url;
-    field.hidden = false;
+    showBar(true);
     field.select();
     if (navigator.share) {
       try {
@@ -160,6 +169,10 @@ const veldranLinks = (() => {
   for (const button of document.querySelectorAll("[data-action=link]")) {
     button.addEventListener("click", offer);
   }
+  byId("link-close").addEventListener("click", () => {
+    showBar(false);
+    byId("screen").focus();
+  });
 
   return {offer, forget, programEnded};
 })();
