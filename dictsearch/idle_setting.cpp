@@ -16,4 +16,10 @@ std::optional<int> parse_idle_seconds(const char* value) {
     return seconds;
 }
 
+IdleSetting idle_setting(const char* value) {
+    const std::optional<int> seconds = parse_idle_seconds(value);
+    if (!seconds) return IdleSetting{kFallbackIdleSeconds, true};
+    return IdleSetting{*seconds, false};
+}
+
 }  // namespace dictsearch

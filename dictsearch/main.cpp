@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // dictsearch: the Enochian dictionary search a bulletin-board system runs for a caller, talking
 // through standard input and output. A dictionary it cannot use is also told to the system log,
-// and DICTSEARCH_IDLE_SECONDS, when set, ends a session whose caller stays silent that long.
+// and DICTSEARCH_IDLE_SECONDS, when set, ends a session whose caller stays silent that long or
+// leaves its output unread that long, the second told to the system log too.
 #include <syslog.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
-#include <optional>
 
 #include "dictsearch/idle_setting.h"
 #include "dictsearch/messages.h"
@@ -25,22 +25,34 @@ void log_load_failure(const char* path, const char* reason) {
     syslog(LOG_ERR, "dictionary %s/%s %s", where, path, reason);
 }
 
-platform::IdleLimit idle_limit_from_environment() {
+// A value that cannot be read is told once, and the session runs with the units' limit: a typo in
+// a drop-in must not leave a served socket unprotected.
+int idle_seconds_from_environment() {
     const char* value = std::getenv(dictsearch::kIdleSecondsVariable);
-    std::optional<int> seconds = dictsearch::parse_idle_seconds(value);
-    if (!seconds) {
-        syslog(LOG_WARNING, "%s=%s is not a number of seconds from 0 to %d; no idle limit",
-               dictsearch::kIdleSecondsVariable, value, dictsearch::kMaxIdleSeconds);
-        seconds = 0;
+    const dictsearch::IdleSetting setting = dictsearch::idle_setting(value);
+    if (setting.refused) {
+        syslog(
+            LOG_WARNING, "%s=\"%s\" is not a whole number of seconds from 0 to %d; the limit is %d",
+            dictsearch::kIdleSecondsVariable, value, dictsearch::kMaxIdleSeconds, setting.seconds);
     }
-    return platform::IdleLimit{*seconds * 1000, dictsearch::kIdleFarewell};
+    return setting.seconds;
 }
 
 }  // namespace
 
 int main() {
     openlog("dictsearch", LOG_PID, LOG_DAEMON);
-    platform::StandardChannel channel(idle_limit_from_environment());
-    platform::TextConsole console(channel);
-    return dictsearch::run_dictsearch(console, log_load_failure);
+    const int idle_seconds = idle_seconds_from_environment();
+    platform::StandardChannel channel(
+        platform::IdleLimit{idle_seconds * 1000, dictsearch::kIdleFarewell});
+    int status = 0;
+    {
+        platform::TextConsole console(channel);
+        status = dictsearch::run_dictsearch(console, log_load_failure);
+    }
+    if (channel.idle_ending() == platform::IdleEnding::stopped_reading) {
+        syslog(LOG_NOTICE, "the caller stopped reading: output waited %d s, session ended",
+               idle_seconds);
+    }
+    return status;
 }

@@ -72,13 +72,17 @@ void restore_write_state(EgaAdapter& ega) {
 }  // namespace
 
 void show_picture(char* buffer, std::uint16_t page) {
-    const std::uint16_t page_start = page != 0 ? kPage1Start : 0;
     const int handle = platform::dos_open_read(buffer);
     if (handle == platform::kNoFile) return;
-    EgaAdapter& ega = platform::pc().ega();
-    PieceReader in(handle, buffer, kPictureWindowBytes);
-    draw_picture(in, ega, page_start);
+    show_open_picture(handle, buffer, page);
     platform::dos_close(handle);
+}
+
+void show_open_picture(int handle, char* window, std::uint16_t page) {
+    const std::uint16_t page_start = page != 0 ? kPage1Start : 0;
+    EgaAdapter& ega = platform::pc().ega();
+    PieceReader in(handle, window, kPictureWindowBytes);
+    draw_picture(in, ega, page_start);
     restore_write_state(ega);
 }
 

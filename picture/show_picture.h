@@ -25,4 +25,8 @@ constexpr std::size_t kPictureWindowBytes = 8192;
 // 0xFF, all planes enabled.
 void show_picture(char* buffer, std::uint16_t page);
 
+// show_picture for a file the caller has opened (and closes), read from where its file pointer
+// stands, through `window` of kPictureWindowBytes bytes.
+void show_open_picture(int handle, char* window, std::uint16_t page);
+
 }  // namespace picture

@@ -26,6 +26,10 @@ std::size_t dos_read(int handle, void* buffer, std::size_t count) {
     return total;
 }
 
+bool dos_seek(int handle, std::uint32_t offset) {
+    return ::lseek(handle, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
+}
+
 void dos_close(int handle) {
     if (handle >= 0) ::close(handle);
 }

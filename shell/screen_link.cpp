@@ -11,6 +11,7 @@
 #include "gematria/analyze_word.h"
 #include "platform/host/shared/journey_code.h"
 #include "tablet/geometry.h"
+#include "tablet/tablet_names.h"
 
 namespace shell {
 
@@ -19,16 +20,16 @@ namespace {
 struct ListEntry {
     SpellingList list;
     std::string_view token;
-    std::string_view name;
+    std::string_view name;  // the panel's; a Senior's with its number and planet
 };
 
 constexpr std::array<ListEntry, 10> kLists = {{
-    {SpellingList::senior1, "senior1", "Senior 1 (Mars)"},
-    {SpellingList::senior2, "senior2", "Senior 2 (Jupiter)"},
-    {SpellingList::senior3, "senior3", "Senior 3 (Luna)"},
-    {SpellingList::senior4, "senior4", "Senior 4 (Venus)"},
-    {SpellingList::senior5, "senior5", "Senior 5 (Mercury)"},
-    {SpellingList::senior6, "senior6", "Senior 6 (Saturn)"},
+    {SpellingList::senior1, "senior1", "Senior"},
+    {SpellingList::senior2, "senior2", "Senior"},
+    {SpellingList::senior3, "senior3", "Senior"},
+    {SpellingList::senior4, "senior4", "Senior"},
+    {SpellingList::senior5, "senior5", "Senior"},
+    {SpellingList::senior6, "senior6", "Senior"},
     {SpellingList::kerub, "kerub", "Kerub"},
     {SpellingList::intelligence, "intelligence", "intelligence"},
     {SpellingList::control, "control", "control force"},
@@ -286,9 +287,13 @@ std::string_view list_token(SpellingList list) {
     return {};
 }
 
-std::string_view list_name(SpellingList list) {
+std::string list_name(SpellingList list) {
+    if (list >= SpellingList::senior1 && list <= SpellingList::senior6) {
+        const int k = static_cast<int>(list) - static_cast<int>(SpellingList::senior1);
+        return "Senior " + std::to_string(k + 1) + " (" + tablet::kSeniorPlanets[k] + ")";
+    }
     for (const ListEntry& entry : kLists) {
-        if (entry.list == list) return entry.name;
+        if (entry.list == list) return std::string(entry.name);
     }
     return {};
 }

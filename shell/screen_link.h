@@ -69,6 +69,6 @@ std::string named_fragment(const ScreenLink& link);
 
 // The list's token ("kerub") and the panel's name of it ("Kerub"); empty for none.
 std::string_view list_token(SpellingList list);
-std::string_view list_name(SpellingList list);
+std::string list_name(SpellingList list);
 
 }  // namespace shell

@@ -28,18 +28,10 @@ const TabletInfo* tablet_of_key(int key) {
 }
 
 const char* tablet_spirit_name(char first_letter) {
-    switch (first_letter) {
-        case 'A':
-            return "EXARP";
-        case 'W':
-            return "HCOMA";
-        case 'F':
-            return "BITOM";
-        case 'E':
-            return "NANTA";
-        default:
-            return nullptr;
+    for (const TabletInfo& info : kTablets) {
+        if (info.name[0] == first_letter) return info.spirit_name;
     }
+    return nullptr;
 }
 
 int ruling_angel_letter_index(char first_letter) {

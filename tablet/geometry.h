@@ -20,6 +20,9 @@ constexpr int kCrossRow = 6;
 constexpr int kCrossLeftColumn = 5;
 constexpr int kCrossRightColumn = 6;
 
+// The Name of God reads the cross row from left to right in three parts of 3, 4 and 5 letters.
+constexpr int kGodPartLetters[3] = {3, 4, 5};
+
 struct Square {
     std::int8_t column;
     std::int8_t row;

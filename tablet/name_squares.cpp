@@ -63,9 +63,10 @@ void read_principal_letters(const buffers::TabletGrid& grid, const NameSquares& 
 }
 
 void read_god_name(const buffers::TabletGrid& grid, char* out) {
-    for (int column = 0; column < kTabletColumns; ++column) {
-        *out++ = grid.at(column, kCrossRow).text[0];
-        if (column == 2 || column == 6) *out++ = ' ';
+    int column = 0;
+    for (int letters : kGodPartLetters) {
+        if (column > 0) *out++ = ' ';
+        for (int k = 0; k < letters; ++k) *out++ = grid.at(column++, kCrossRow).text[0];
     }
     *out = '\0';
 }

@@ -32,8 +32,8 @@ NameSquares squares_of(SpelledName name, int column, int row, int senior = 0);
 // kMaxNameLetters + 1 bytes).
 void read_principal_letters(const buffers::TabletGrid& grid, const NameSquares& squares, char* out);
 
-// The Name of God: the principal letters of row 6 as 3 + 4 + 5 letters with a blank between
-// each part, terminated, into `out` (room for kGodNameBytes).
+// The Name of God: the principal letters of the cross row in its three parts (kGodPartLetters),
+// a blank between each part, terminated, into `out` (room for kGodNameBytes).
 constexpr int kGodNameBytes = 15;
 void read_god_name(const buffers::TabletGrid& grid, char* out);
 

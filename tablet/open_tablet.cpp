@@ -5,7 +5,6 @@
 
 #include "buffers/shared_buffers.h"
 #include "picture/picture_file_check.h"
-#include "picture/show_picture.h"
 #include "tablet/geometry.h"
 #include "tablet/load_tablet.h"
 #include "tablet/message_line.h"
@@ -24,12 +23,12 @@ void open_tablet(int key, const ui::MenuDef& main_menu) {
 
     ui::MenuBar bar(1, 1, &main_menu, nullptr);
     ui::Mouse::hide();
+    // The picture is walked to its end before it is shown. One that cannot be shown whole is not
+    // shown at all, as a missing one: the screen below the menu bar is cleared so that no other
+    // tablet's picture, nor a part of this one's, stands beside this tablet's names.
     std::strcpy(buffers::picture_buffer, info->picture_file);
     const picture::PictureFileState picture_state =
-        picture::check_picture_file(buffers::picture_buffer);
-    picture::show_picture(buffers::picture_buffer, 0);
-    // A picture that cannot be shown draws nothing; the screen below the menu bar is cleared so
-    // that no other tablet's picture stands beside this tablet's names.
+        picture::show_whole_picture(buffers::picture_buffer, buffers::kPictureBufferBytes, 0);
     if (picture_state != picture::PictureFileState::readable) ui::fill_block(2, 1, 25, 80, 0);
     ui::Mouse::show();
     bar.draw();

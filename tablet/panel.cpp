@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tablet/panel.h"
 
+#include <cstdio>
 #include <cstring>
-#include <iterator>
 
 #include "buffers/shared_buffers.h"
 #include "gematria/show_number.h"
 #include "gematria/word_value.h"
 #include "tablet/name_derivation.h"
+#include "tablet/tablet_names.h"
 #include "ui/text_cells.h"
 
 namespace tablet {
@@ -20,12 +21,12 @@ constexpr ui::TextAttr kPanelText = 7;
 constexpr int kSeniorMarkerColumn = 68;
 constexpr ui::TextAttr kSeniorMarker = 9;
 
-constexpr const char* kLabels[] = {
-    "TABLET SELECTED: ",    "SUB-QUADRANT: ",       "Name of God: ",     "Name of King: ",
-    "Senior 1 (Mars): ",    "Senior 2 (Jupiter): ", "Senior 3 (Luna): ", "Senior 4 (Venus): ",
-    "Senior 5 (Mercury): ", "Senior 6 (Saturn): ",  "Kerub: ",           "Archangel: ",
-    "intelligence ",        "control_force ",       "Ruling Angel: ",    "Spirit: ",
-    "Number of Spirit: ",
+// The labels above and below the six Seniors', which name each Senior's planet.
+constexpr const char* kLabelsAbove[] = {
+    "TABLET SELECTED: ", "SUB-QUADRANT: ", "Name of God: ", "Name of King: "};
+constexpr const char* kLabelsBelow[] = {
+    "Kerub: ",        "Archangel: ", "intelligence ",      "control_force ",
+    "Ruling Angel: ", "Spirit: ",    "Number of Spirit: ",
 };
 constexpr int kFirstLabelRow = 6;
 
@@ -54,9 +55,16 @@ void write_marker_text(int row, int col, ui::TextAttr attr, bool marked) {
 }  // namespace
 
 void draw_panel_labels() {
-    for (int i = 0; i < static_cast<int>(std::size(kLabels)); ++i) {
-        ui::put_text(kFirstLabelRow + i, kPanelLabelColumn, kPanelText, kLabels[i]);
+    int row = kFirstLabelRow;
+    for (const char* label : kLabelsAbove)
+        ui::put_text(row++, kPanelLabelColumn, kPanelText, label);
+    for (int k = 0; k < buffers::kSeniorCount; ++k) {
+        char label[24];
+        std::snprintf(label, sizeof label, "Senior %d (%s): ", k + 1, kSeniorPlanets[k]);
+        ui::put_text(row++, kPanelLabelColumn, kPanelText, label);
     }
+    for (const char* label : kLabelsBelow)
+        ui::put_text(row++, kPanelLabelColumn, kPanelText, label);
 }
 
 void refresh_panel() {

@@ -16,6 +16,7 @@ void describe_picture_fault(picture::PictureFileState state, const char* file, c
             std::snprintf(out, out_bytes, "%s missing", file);
             break;
         case picture::PictureFileState::too_short:
+        case picture::PictureFileState::planes_short:
             std::snprintf(out, out_bytes, "%s broken", file);
             break;
     }

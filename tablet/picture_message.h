@@ -13,9 +13,10 @@ namespace tablet {
 constexpr std::size_t kShortMessageWidth = kNoPermutations.size();
 
 // "water.pic missing" for a file that cannot be opened, "water.pic broken" for one that ends
-// inside its header; empty for a readable file. For file names of up to nine characters at most
-// kShortMessageWidth characters: a Senior without variants answers " NO PERMUTATIONS!" without
-// clearing the message line first, and that covers such a message whole.
+// inside its header or whose blocks leave a plane short; empty for a readable file. For file names
+// of up to nine characters at most kShortMessageWidth characters: a Senior without variants answers
+// " NO PERMUTATIONS!" without clearing the message line first, and that covers such a message
+// whole.
 void describe_picture_fault(picture::PictureFileState state, const char* file, char* out,
                             std::size_t out_bytes);
 

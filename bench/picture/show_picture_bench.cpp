@@ -18,7 +18,9 @@
 #include <emmintrin.h>
 #endif
 
+#include "buffers/shared_buffers.h"
 #include "picture/pic_format.h"
+#include "picture/picture_file_check.h"
 #include "picture/show_picture.h"
 #include "platform/dos_file.h"
 #include "platform/pc.h"
@@ -238,6 +240,22 @@ void decode_in_plain_loop(benchmark::State& state, const char* file_name) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kPictureBytes));
 }
 
+// A tablet's picture as the program shows it: its blocks walked to the file's end through the
+// whole picture buffer, then the picture shown from the same opening. Beside show_shipped_picture
+// it is the cost of the walk.
+void show_whole_shipped_picture(benchmark::State& state, const char* file_name) {
+    const std::string path = shipped_path(file_name);
+    if (!shipped_file_ready(state, path)) return;
+    std::vector<char> buffer(buffers::kPictureBufferBytes);
+    platform::pc().video_bios().set_mode(0x10);
+    for (auto _ : state) {
+        std::strcpy(buffer.data(), path.c_str());
+        benchmark::DoNotOptimize(picture::show_whole_picture(buffer.data(), buffer.size(), 0));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kPictureBytes));
+}
+
 void copy_picture_bytes(benchmark::State& state) {
     std::vector<std::uint8_t> from(kPictureBytes, 0x5A), to(kPictureBytes);
     for (auto _ : state) {
@@ -259,6 +277,7 @@ PICTURE_BENCHMARKS(air);
 PICTURE_BENCHMARKS(water);
 PICTURE_BENCHMARKS(fire);
 PICTURE_BENCHMARKS(earth);
+BENCHMARK_CAPTURE(show_whole_shipped_picture, water, "water.pic")->Unit(benchmark::kMicrosecond);
 BENCHMARK(copy_picture_bytes)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

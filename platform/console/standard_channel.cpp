@@ -2,9 +2,16 @@
 // POSIX file descriptors 0 and 1 with termios and poll. The terminal's own mode is kept in static
 // storage so that the signal handler, which may run during a key wait, can give it back before the
 // signal's default action ends the process.
+//
+// A write with an idle limit stays a plain blocking write, since standard output may be a pipe, a
+// socket or a terminal shared with other processes, whose mode is not ours to change. An interval
+// timer interrupts the write (SIGALRM without SA_RESTART) once the limit has passed, and again
+// every kAlarmRepeatMs after it, so that an alarm that comes just before the write starts is
+// followed by one that interrupts it.
 #include "platform/console/standard_channel.h"
 
 #include <poll.h>
+#include <sys/time.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -75,10 +82,72 @@ Wait wait_for(int fd, short events, int timeout_ms) {
     }
 }
 
+using Clock = std::chrono::steady_clock;
+
+constexpr int kAlarmRepeatMs = 50;
+
+void on_alarm(int) {}
+
+// SIGALRM interrupts a blocking write instead of ending the process or restarting the call.
+void install_alarm_handler() {
+    struct sigaction action {};
+    action.sa_handler = on_alarm;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGALRM, &action, nullptr);
+}
+
+void set_alarm(std::chrono::milliseconds first, std::chrono::milliseconds repeat) {
+    auto to_timeval = [](std::chrono::milliseconds ms) {
+        timeval value{};
+        value.tv_sec = static_cast<time_t>(ms.count() / 1000);
+        value.tv_usec = static_cast<suseconds_t>((ms.count() % 1000) * 1000);
+        return value;
+    };
+    itimerval timer{to_timeval(repeat), to_timeval(first)};
+    setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+enum class Put { written, closed, timed_out };
+
+// Writes all `count` bytes to standard output, waiting at most `limit_ms` for each piece the
+// output takes; a piece taken in time starts the wait afresh. A negative limit waits for ever.
+Put put_all(const char* bytes, std::size_t count, int limit_ms) {
+    const std::chrono::milliseconds limit(limit_ms);
+    Clock::time_point deadline = Clock::now() + limit;
+    while (count > 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (limit_ms >= 0 && left.count() <= 0) return Put::timed_out;
+        if (limit_ms >= 0) set_alarm(left, std::chrono::milliseconds(kAlarmRepeatMs));
+        ssize_t put = ::write(STDOUT_FILENO, bytes, count);
+        const int error = errno;
+        if (limit_ms >= 0) set_alarm(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+        if (put > 0) {
+            bytes += put;
+            count -= static_cast<std::size_t>(put);
+            // A piece cut short by the alarm is followed by the check above.
+            if (Clock::now() < deadline) deadline = Clock::now() + limit;
+            continue;
+        }
+        if (put < 0 && error == EINTR) continue;
+        if (put < 0 && (error == EAGAIN || error == EWOULDBLOCK)) {
+            const int wait_ms =
+                limit_ms >= 0 ? static_cast<int>(std::max<long>(left.count(), 0)) : -1;
+            const Wait waited = wait_for(STDOUT_FILENO, POLLOUT, wait_ms);
+            if (waited == Wait::ready) continue;
+            if (waited == Wait::timed_out) return Put::timed_out;
+        }
+        return Put::closed;  // EPIPE, a hung-up terminal or any other failure: nobody is listening
+    }
+    return Put::written;
+}
+
 }  // namespace
 
 StandardChannel::StandardChannel(IdleLimit idle_limit) : idle_limit_(idle_limit) {
     std::signal(SIGPIPE, SIG_IGN);
+    if (idle_limit_.milliseconds > 0) install_alarm_handler();
     terminal_ = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &own_mode) == 0;
     if (terminal_) install_ending_handlers();
 }
@@ -103,10 +172,12 @@ std::size_t StandardChannel::read_some(char* buffer, std::size_t capacity) {
             Wait waited = wait_for(STDIN_FILENO, POLLIN, limit);
             if (waited == Wait::failed) return 0;
             if (waited == Wait::timed_out) {
-                write_all(idle_limit_.farewell.data(), idle_limit_.farewell.size());
-                // A telnet server may drop what is left on the terminal as soon as its program
-                // ends; a moment's wait lets it pass the farewell on.
-                if (isatty(STDOUT_FILENO)) usleep(500000);
+                if (write_all(idle_limit_.farewell.data(), idle_limit_.farewell.size())) {
+                    idle_ending_ = IdleEnding::quiet_caller;
+                    // A telnet server may drop what is left on the terminal as soon as its
+                    // program ends; a moment's wait lets it pass the farewell on.
+                    if (isatty(STDOUT_FILENO)) usleep(500000);
+                }
                 idle_limit_reached_ = true;
                 return 0;
             }
@@ -127,21 +198,13 @@ bool StandardChannel::write(const char* bytes, std::size_t count) {
 }
 
 bool StandardChannel::write_all(const char* bytes, std::size_t count) {
-    while (count > 0) {
-        ssize_t put = ::write(STDOUT_FILENO, bytes, count);
-        if (put > 0) {
-            bytes += put;
-            count -= static_cast<std::size_t>(put);
-            continue;
-        }
-        if (put < 0 && errno == EINTR) continue;
-        if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
-            wait_for(STDOUT_FILENO, POLLOUT, -1) == Wait::ready) {
-            continue;
-        }
-        return false;  // EPIPE, a hung-up terminal or any other failure: nobody is listening
+    const int limit = idle_limit_.milliseconds > 0 ? idle_limit_.milliseconds : -1;
+    const Put put = put_all(bytes, count, limit);
+    if (put == Put::timed_out) {
+        idle_ending_ = IdleEnding::stopped_reading;
+        idle_limit_reached_ = true;
     }
-    return true;
+    return put == Put::written;
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The atlas maker's own pieces: the 4:3 stretch of a picture, the dictionary lines found by their
-// word and shown as the window shows them, and the names the atlas lists beyond the panel's
-// (the angels of every Kerub and Spirit, the parts of the Name of God).
+// word and shown as the window shows them, the anchors of the names' rows and their spellings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,63 +57,39 @@ protected:
     }
 };
 
-TEST_F(AtlasNames, AngelsCarryTheirKerubOrSpiritAfterALetterOfTheTabletSpiritName) {
-    // EARTH (NANTA): the Archangels begin with N; the Ruling Angels with A in AIR, N in WATER,
-    // A in FIRE and T in EARTH.
-    const atlasmaker::TabletNames earth = names_of(4);
-    const char ruling[] = {'A', 'N', 'A', 'T'};
-    for (int q = 0; q < 4; ++q) {
-        const atlasmaker::SubQuadrantNames& quadrant = earth.quadrants[q];
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(quadrant.archangels[i].letters, "N" + quadrant.kerubs[i].letters);
-            EXPECT_EQ(quadrant.archangels[i].prefix, 'N');
-        }
-        for (int k = 0; k < 16; ++k) {
-            const AtlasName& angel = quadrant.ruling_angels[k];
-            EXPECT_EQ(angel.letters, ruling[q] + quadrant.spirits[k].letters);
-            EXPECT_EQ(angel.squares.size(), 4u);
-            EXPECT_EQ(angel.squares[0].column, quadrant.spirits[k].squares[0].column);
-            EXPECT_TRUE(angel.spellings.empty());
-        }
+TEST_F(AtlasNames, AnchorsNameTheSquaresAsThePageCountsThem) {
+    // Row first, both from 1: the Spirit read around column 1, row 2 (from 0) of FIRE's AIR is
+    // at row 3, column 2.
+    const atlasmaker::TabletNames fire = names_of(3);
+    std::vector<std::string> ids;
+    for (const AtlasName& name : fire.names) ids.push_back(name.id);
+    for (const char* id :
+         {"fire-spirit-name", "fire-god-3", "fire-king", "fire-senior-6", "fire-air-intelligence",
+          "fire-air-control-force", "fire-air-kerub-1-2", "fire-air-archangel-1-2",
+          "fire-air-spirit-3-2", "fire-air-ruling-angel-3-2", "fire-earth-spirit-13-5"}) {
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
     }
-}
-
-TEST_F(AtlasNames, TheNameOfGodsPartsReadTheCrossRowInTurn) {
-    for (int key = 1; key <= 4; ++key) {
-        const atlasmaker::TabletNames names = names_of(key);
-        int column = 0;
-        for (const AtlasName& part : names.gods) {
-            ASSERT_EQ(part.squares.size(), part.letters.size());
-            for (const tablet::Square& square : part.squares) {
-                EXPECT_EQ(square.column, column++);
-                EXPECT_EQ(square.row, 6);
-            }
-        }
-        EXPECT_EQ(column, 12);
-        EXPECT_EQ(names.gods[0].letters.size() + names.gods[1].letters.size() +
-                      names.gods[2].letters.size(),
-                  12u);
-    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "an anchor twice";
+    EXPECT_EQ(atlasmaker::square_text({1, 2}), "(3, 2)");
+    EXPECT_EQ(atlasmaker::square_text({11, 12}), "(13, 12)");
 }
 
 TEST_F(AtlasNames, SpellingsStartWithThePrincipalLettersAndMarkedNamesHaveMore) {
     for (int key = 1; key <= 4; ++key) {
         const atlasmaker::TabletNames names = names_of(key);
-        std::vector<const AtlasName*> spelled;
-        for (const AtlasName& senior : names.seniors) spelled.push_back(&senior);
-        for (const auto& quadrant : names.quadrants) {
-            spelled.push_back(&quadrant.intelligence);
-            spelled.push_back(&quadrant.control_force);
-            for (const AtlasName& kerub : quadrant.kerubs) spelled.push_back(&kerub);
-            for (const AtlasName& spirit : quadrant.spirits) spelled.push_back(&spirit);
-        }
-        for (const AtlasName* name : spelled) {
-            ASSERT_FALSE(name->spellings.empty()) << name->label;
-            EXPECT_EQ(name->spellings[0], name->letters);
-            EXPECT_EQ(name->marked, name->spellings.size() > 1) << name->letters;
+        for (const AtlasName& name : names.names) {
+            tablet::NameSquares squares;
+            if (!tablet::spelled_squares(name.listed, squares)) {
+                EXPECT_TRUE(name.spellings.empty()) << name.label;
+                continue;
+            }
+            ASSERT_FALSE(name.spellings.empty()) << name.label;
+            EXPECT_EQ(name.spellings[0], name.letters);
+            EXPECT_EQ(name.marked, name.spellings.size() > 1) << name.letters;
             // The engine keeps the first 48 of a longer list.
-            EXPECT_EQ(static_cast<long>(name->spellings.size()),
-                      std::min<long>(name->all_spellings, buffers::kAlternativesEntries));
+            EXPECT_EQ(static_cast<long>(name.spellings.size()),
+                      std::min<long>(name.all_spellings, buffers::kAlternativesEntries));
         }
     }
 }

@@ -21,6 +21,7 @@ class NameRow:
         self.id = attrs.get("id")
         self.kind = attrs.get("data-kind")
         self.letters = attrs.get("data-letters")
+        self.value = int(attrs.get("data-value", "0"))
         self.prefix = attrs.get("data-prefix")
         self.squares = [tuple(int(n) for n in s.split(","))
                         for s in attrs.get("data-squares", "").split()]
@@ -65,7 +66,7 @@ class _Reader(html.parser.HTMLParser):
     def handle_data(self, data):
         if self.row is None or self.cell is None:
             return
-        if self.span in ("marker", "nos"):
+        if self.span in ("marker", "nos", "print-angel"):
             return
         self.row.cells[self.cell] += data
         if self.span == "spelling":
@@ -85,3 +86,12 @@ def read_tablet_page(atlas_dir, tablet):
 def spirit_squares(element):
     left, kerub_row, columns = SUBQUADRANTS[element]
     return [(column, row) for row in range(kerub_row + 2, kerub_row + 6) for column in columns]
+
+
+def square_anchor(column, row):
+    """How a row's anchor names the engine's square (column, row): "R-C", both from 1."""
+    return "%d-%d" % (row + 1, column + 1)
+
+
+def kerub_row(element):
+    return SUBQUADRANTS[element][1]

@@ -7,23 +7,33 @@
              page's picture (square (c, r) of the 640x350 screen covers x 36+19c to 54+19c and
              y 56+16r to 71+16r), numbered in reading order; an angel's numbers start at 2 and
              its caption names the tablet spirit name
-  print      all.html and a tablet's page printed through Page.printToPDF at A4 and at Letter:
-             each tablet starts a page, no name row is split between pages (rows found in
-             pdftotext -bbox: below the table heading a page repeats, its first words must be
-             the start of a name's label), and nothing runs off the paper
+  numbers    for every name of every tablet (and of FIRE on the phones), each reading-order
+             number is wholly in sight, under no outline and no other number; the numbers round
+             the picture stand by their rows and columns
+  lookup     the letter table is one Tab stop moved through by the arrow keys; every square of
+             the FIRE tablet, chosen, lists exactly the names whose squares include it and
+             outlines that square
+  search     a table of cases (a name in another case, a spelling, a value, nothing) finds the
+             names of all four tablets that have it; a result followed shows its row
+  print      all.html, a tablet's page and the handouts through Page.printToPDF at A4 and Letter
+             (print_pdf.py), and the printed tablet's letters at 4.5:1 or more in grey, with no
+             picture printed
+  columns    at 1280 px and wider the WATER page's dictionary lines keep their columns
+  phone      at 390 and 320 px: no page scrolls sideways, the pinned picture takes at most 35 %
+             of the screen's height, a followed link and a search result show their row wholly
+             below it
   no script  with scripts off, a tablet's page still shows every name and its squares
-  axe        axe-core finds no violation on the index, a tablet's page and all.html
+  axe        axe-core finds no violation on the index, a tablet's page, values.html, a handout,
+             and in all.html's landmarks and ids
 
 Needs Debian's chromium, chromium-driver, python3-selenium (run with /usr/bin/python3),
 poppler-utils, and axe-core under tests/atlas/node_modules (npm ci there).
-Usage: browser_check.py ATLAS_DIR [--screenshot PNG]
+Usage: browser_check.py ATLAS_DIR
 Exit status 0 when all is well, 1 otherwise."""
 
 import argparse
-import base64
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
@@ -31,17 +41,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 sys.path.insert(0, HERE)
 from browser_page import open_browser  # noqa: E402
-from atlas_pages import SUBQUADRANTS, TABLETS  # noqa: E402
+from atlas_pages import SUBQUADRANTS, TABLETS, read_tablet_page, square_anchor  # noqa: E402
+from print_pdf import check_print  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
-PAPERS = {"A4": (8.27, 11.69), "Letter": (8.5, 11.0)}
-MARGIN_IN = 0.4
-# The words a name's label starts with, in the first column of a name table.
-LABEL_STARTS = {"Tablet", "Name", "King", "Senior", "intelligence", "control", "Kerub",
-                "Archangel", "Spirit", "Ruling"}
 
 failures = []
 
@@ -64,26 +70,28 @@ def sample_ids(tablet, index):
     left, kerub_row, columns = SUBQUADRANTS[element]
     base = "%s-%s" % (t, element.lower())
     column, row = columns[(index + 1) % 4], kerub_row + 2 + index
+    kerub, spirit = square_anchor(column, kerub_row), square_anchor(column, row)
     return [t + "-spirit-name", t + "-god-1", t + "-god-2", t + "-god-3", t + "-king"] + \
         ["%s-senior-%d" % (t, k) for k in range(1, 7)] + \
-        [base + "-intelligence", base + "-control-force", "%s-kerub-%d" % (base, column),
-         "%s-archangel-%d" % (base, column), "%s-spirit-%d-%d" % (base, column, row),
-         "%s-ruling-angel-%d-%d" % (base, column, row)]
+        [base + "-intelligence", base + "-control-force", "%s-kerub-%s" % (base, kerub),
+         "%s-archangel-%s" % (base, kerub), "%s-spirit-%s" % (base, spirit),
+         "%s-ruling-angel-%s" % (base, spirit)]
 
 
 _OUTLINE = """
 const row = document.getElementById(arguments[0]);
 const figure = row.closest('article').querySelector('figure.picture');
 const img = figure.querySelector('img').getBoundingClientRect();
-const boxes = Array.from(figure.querySelectorAll('.overlay .box')).map(function (box) {
+const numbers = Array.from(figure.querySelectorAll('.overlay .order span'));
+const boxes = Array.from(figure.querySelectorAll('.overlay .box')).map(function (box, i) {
   const r = box.getBoundingClientRect();
-  return {square: box.dataset.square, number: box.textContent,
+  return {square: box.dataset.square, number: numbers[i] ? numbers[i].textContent : '',
           left: r.left, top: r.top, right: r.right, bottom: r.bottom};
 });
 return {img: {left: img.left, top: img.top, width: img.width, height: img.height},
         boxes: boxes, squares: row.dataset.squares, prefix: row.dataset.prefix || '',
         caption: figure.querySelector('.where').textContent,
-        label: row.querySelector('th').textContent,
+        label: row.querySelector('th .label').textContent,
         focused: document.activeElement === row};
 """
 
@@ -125,7 +133,11 @@ def check_outlines(driver, atlas_dir):
         for row_id in ids:
             row = driver.find_element(By.ID, row_id)
             driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", row)
-            ActionChains(driver, duration=0).move_to_element(row).perform()
+            # Centred, each row lands under the same point of the window, where a resting
+            # pointer chooses nothing: the pointer moves on over the row.
+            ActionChains(driver, duration=0).move_to_element(row).move_by_offset(
+                0, 0).perform()
+            ActionChains(driver, duration=0).move_by_offset(2, 1).perform()
             check_outline(driver, row_id, "pointer")
         # The keyboard: Tab from the top of the page to the first name, then the arrow keys.
         ActionChains(driver, duration=0).move_by_offset(0, 0).perform()
@@ -163,90 +175,273 @@ def check_without_script(driver, atlas_dir):
     if len(rows) != 1 + 3 + 1 + 6 + 4 * (2 + 8 + 32):
         fail("without script: the EARTH page shows %d names" % len(rows))
     for row_id, squares in rows:
-        if row_id != "earth-spirit-name" and not re.search(r"\(\d+, \d+\)", squares):
+        if row_id != "earth-spirit-name" and not re.search(r"\(\d+, \d+[ )]", squares):
             fail("without script: %s shows no squares (%r)" % (row_id, squares))
     if "Point at" in caption:
         fail("without script: the caption offers outlines: %r" % caption)
 
 
-def pdf_pages(pdf):
-    """The words of each page of `pdf`: (text, x0, y0, x1, y1) in reading order."""
-    out = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True,
-                         check=True).stdout
-    pages = []
-    for page in re.findall(r"<page [^>]*>(.*?)</page>", out, re.S):
-        words = []
-        for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
-                             r'yMax="([\d.]+)">([^<]*)</word>', page):
-            words.append((m.group(5), float(m.group(1)), float(m.group(2)), float(m.group(3)),
-                          float(m.group(4))))
-        pages.append(words)
-    return pages
+_NUMBERS_SEEN = """
+// Every name of the page outlined in turn: each reading-order number must be what stands at its
+// corners and its middle, with the outlines made hit-testable for the look.
+const figure = document.querySelector('figure.picture');
+const overlay = figure.querySelector('.overlay');
+const hidden = [];
+figure.scrollIntoView({block: 'start'});
+for (const row of document.querySelectorAll('tr.name')) {
+  row.focus({preventScroll: true});
+  overlay.style.pointerEvents = 'auto';
+  for (const number of overlay.querySelectorAll('.order span')) {
+    const r = number.getBoundingClientRect();
+    const points = [[r.left + 1, r.top + 1], [r.right - 1, r.top + 1], [r.left + 1, r.bottom - 1],
+                    [r.right - 1, r.bottom - 1], [(r.left + r.right) / 2, (r.top + r.bottom) / 2]];
+    for (const [x, y] of points) {
+      const at = document.elementFromPoint(x, y);
+      if (at !== number) {
+        hidden.push(row.id + ': number ' + number.textContent + ' under ' +
+                    (at ? at.className || at.tagName : 'nothing'));
+        break;
+      }
+    }
+  }
+  overlay.style.pointerEvents = '';
+}
+// The numbers round the picture: column c over the middle of the squares of column c.
+const g = figure.dataset;
+const img = figure.querySelector('img').getBoundingClientRect();
+const sx = img.width / Number(g.frameWidth), sy = img.height / Number(g.frameHeight);
+figure.querySelectorAll('.numbers .column').forEach(function (n, c) {
+  const r = n.getBoundingClientRect();
+  const middle = img.left + sx * (Number(g.squaresLeft) + Number(g.squareWidth) * (c + 0.5));
+  if (Math.abs((r.left + r.right) / 2 - middle) > 2 || n.textContent !== String(c + 1)) {
+    hidden.push('column number ' + n.textContent + ' stands off its column');
+  }
+});
+figure.querySelectorAll('.numbers .row').forEach(function (n, i) {
+  const r = n.getBoundingClientRect();
+  const middle = img.top + sy * (Number(g.squaresTop) + Number(g.squareHeight) * (i + 0.5));
+  if (Math.abs((r.top + r.bottom) / 2 - middle) > 2 || n.textContent !== String(i + 1)) {
+    hidden.push('row number ' + n.textContent + ' stands off its row');
+  }
+});
+return hidden;
+"""
 
 
-def check_pdf(pdf, tablets, what, paper_width_in):
-    pages = pdf_pages(pdf)
-    starts = {}
-    # A word's box as pdftotext measures it may pass the text's edge by a fraction of a point.
-    right_edge = (paper_width_in - MARGIN_IN) * 72 + 2
-    for number, words in enumerate(pages, 1):
-        if not words:
-            continue
-        beyond = [w[0] for w in words if w[3] > right_edge]
-        if beyond:
-            fail("%s, page %d: runs off the paper on the right: %s" % (what, number, beyond[:5]))
-        top = min(w[2] for w in words)
-        first_line = " ".join(w[0] for w in words if abs(w[2] - top) < 2)
-        m = re.match(r"The (AIR|WATER|FIRE|EARTH) tablet$", first_line)
-        if m:
-            starts[m.group(1)] = number
-        for tablet in tablets:
-            heading = "The %s tablet" % tablet
-            text = " ".join(w[0] for w in words)
-            if heading + " Every name" in text and starts.get(tablet) != number:
-                fail("%s: the %s tablet does not start page %d" % (what, tablet, number))
-        # Below the table heading the page repeats ("Name Letters Value Squares (column, row)
-        # Spellings Dictionary"), the first words must be at the top of a name's row.
-        heads = [w for w in words if w[0] == "Dictionary"]
-        names = [w for w in words if w[0] == "Name"]
-        for head in heads:
-            label_head = [n for n in names if abs(n[2] - head[2]) < 2]
-            if not label_head:
-                continue
-            letters_head = [w for w in words if w[0] == "Letters" and abs(w[2] - head[2]) < 2]
-            label_right = letters_head[0][1] if letters_head else label_head[0][1] + 60
-            # The heading's second line: "(column, row)" under "Squares".
-            below = [w for w in words if w[2] > head[4] - 0.5
-                     and not (w[0] in ("(column,", "row)", "(column, row)")
-                              and w[2] < head[4] + 12)]
-            if not below:
-                continue
-            first_top = min(w[2] for w in below)
-            first_words = [w for w in below if abs(w[2] - first_top) < 2]
-            labels = [w for w in first_words if w[1] < label_right - 1]
-            if not labels or labels[0][0] not in LABEL_STARTS:
-                fail("%s, page %d: a name row is split: the table goes on with %r"
-                     % (what, number, " ".join(w[0] for w in first_words)))
-            break
+def check_numbers(driver, atlas_dir, tablets=TABLETS, what=""):
     for tablet in tablets:
-        if tablet not in starts:
-            fail("%s: no page starts with the %s tablet" % (what, tablet))
-    return len(pages)
+        driver.get("file://" + os.path.join(atlas_dir, tablet.lower() + ".html"))
+        for problem in driver.execute_script(_NUMBERS_SEEN)[:5]:
+            fail("%s%s: %s" % (tablet, what, problem))
 
 
-def check_print(driver, atlas_dir, scratch):
-    for paper, (width, height) in PAPERS.items():
-        for page, tablets in (("all.html", TABLETS), ("water.html", ["WATER"])):
+_LOOKUP = """
+const cell = document.querySelector(`table.letter-table td[data-square="${arguments[0]}"]`);
+cell.click();
+const article = cell.closest('article');
+return {names: Array.from(article.querySelectorAll('.lookup a')).map(a => a.hash.slice(1)),
+        boxes: Array.from(article.querySelectorAll('.overlay .box')).map(b => b.dataset.square),
+        focused: document.activeElement === cell};
+"""
+
+
+def check_lookup(driver, atlas_dir):
+    tablet = "FIRE"
+    rows = read_tablet_page(atlas_dir, tablet)
+    driver.get("file://" + os.path.join(atlas_dir, tablet.lower() + ".html"))
+    for row in range(13):
+        for column in range(12):
+            square = "%d,%d" % (column, row)
+            shown = driver.execute_script(_LOOKUP, square)
+            expected = sorted(r.id for r in rows.values() if (column, row) in r.squares)
+            if sorted(shown["names"]) != expected:
+                fail("%s (%d, %d): the lookup lists %s, the names reading it are %s"
+                     % (tablet, row + 1, column + 1, sorted(shown["names"]), expected))
+            if shown["boxes"] != [square] or not shown["focused"]:
+                fail("%s (%d, %d): chosen, it outlines %s" % (tablet, row + 1, column + 1,
+                                                             shown["boxes"]))
+    # The keyboard: one Tab stop into the table, the arrow keys within it, Enter choosing.
+    driver.get("file://" + os.path.join(atlas_dir, tablet.lower() + ".html"))
+    first = driver.find_element(By.CSS_SELECTOR, "table.letter-table td[data-square='0,0']")
+    driver.execute_script("arguments[0].focus()", first)
+    keys = ActionChains(driver, duration=0)
+    keys.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ENTER).perform()
+    at = driver.execute_script("return document.activeElement.dataset.square")
+    listed = driver.execute_script(
+        "return document.querySelector('.lookup a') !== null && "
+        "document.querySelector('td.chosen').dataset.square")
+    if at != "2,1" or listed != "2,1":
+        fail("%s: the arrow keys reach %s and Enter chooses %s, not (2, 3)" % (tablet, at, listed))
+    ActionChains(driver, duration=0).send_keys(Keys.TAB).perform()
+    if driver.execute_script("return document.activeElement.matches('table.letter-table *')"):
+        fail("%s: Tab moves from square to square of the letter table" % tablet)
+    stops = driver.execute_script(
+        "return document.querySelectorAll('table.letter-table [tabindex=\"0\"]').length")
+    if stops != 1:
+        fail("%s: the letter table has %d Tab stops" % (tablet, stops))
+
+
+_SEARCH = """
+const input = document.getElementById('atlas-search');
+input.value = arguments[0];
+input.dispatchEvent(new Event('input'));
+const results = input.form.querySelector('.results');
+return {links: Array.from(results.querySelectorAll('a')).map(a => a.getAttribute('href')),
+        text: results.textContent};
+"""
+
+
+def all_names(atlas_dir):
+    names = {}
+    for tablet in TABLETS:
+        for row in read_tablet_page(atlas_dir, tablet).values():
+            names[tablet.lower() + ".html#" + row.id] = row
+    return names
+
+
+def check_search(driver, atlas_dir):
+    names = all_names(atlas_dir)
+    # A name's second spelling, which is none of the names' principal letters.
+    spelled = next(r for r in names.values() if len(r.spellings) > 1
+                   and all(n.letters.lower() != r.spellings[1].lower() for n in names.values()))
+    cases = [
+        ("a name in another case", "pSTA", lambda r: r.letters.lower() == "psta"
+         or "psta" in [s.lower() for s in r.spellings]),
+        ("a spelling that is not the principal one", spelled.spellings[1],
+         lambda r: spelled.spellings[1].lower() in [s.lower() for s in [r.letters] + r.spellings]),
+        ("a value", "72", lambda r: r.value == 72),
+        ("a value of many names", " 31 ", lambda r: r.value == 31),
+        ("no such name", "qqqq", lambda r: False),
+        ("no such value", "99999", lambda r: False),
+    ]
+    for page in ("index.html", "water.html", "values.html"):
+        driver.get("file://" + os.path.join(atlas_dir, page))
+        for what, query, matches in cases:
+            shown = driver.execute_script(_SEARCH, query)
+            expected = sorted(h for h, r in names.items() if matches(r))
+            if sorted(shown["links"]) != expected:
+                fail("%s: searching %s (%r) lists %s, not %s" % (page, what, query,
+                                                                   shown["links"][:4], expected[:4]))
+            if not expected and "No name or value" not in shown["text"]:
+                fail("%s: searching %s says %r" % (page, what, shown["text"]))
+
+
+def check_row_in_view(driver, row_id, what):
+    """The row `row_id` wholly in the window and below the pinned picture."""
+    shown = driver.execute_script("""
+        const row = document.getElementById(arguments[0]);
+        const r = row.getBoundingClientRect();
+        const f = document.querySelector('figure.picture').getBoundingClientRect();
+        return {top: r.top, bottom: r.bottom, pinned: f.bottom, height: innerHeight,
+                focused: document.activeElement === row};""", row_id)
+    if shown["top"] < shown["pinned"] - 1 or shown["bottom"] > shown["height"] + 1:
+        fail("%s: the row %s stands at %.0f to %.0f, the picture ends at %.0f of %d"
+             % (what, row_id, shown["top"], shown["bottom"], shown["pinned"], shown["height"]))
+
+
+def check_phone(atlas_dir):
+    for width, height in ((390, 844), (320, 568)):
+        driver = open_browser(width, height, mobile=True)
+        try:
+            for page in ("index.html", "fire.html", "all.html", "values.html",
+                         "fire-handout.html"):
+                driver.get("file://" + os.path.join(atlas_dir, page))
+                wide = driver.execute_script(
+                    "return [document.documentElement.scrollWidth, innerWidth]")
+                if wide[0] > wide[1]:
+                    fail("%d px: %s is %d px wide" % (width, page, wide[0]))
+            # The numbers on the small picture as on the large one.
+            check_numbers(driver, atlas_dir, ["FIRE"], " at %d px" % width)
+            url = "file://" + os.path.join(atlas_dir, "fire.html")
+            driver.get(url)
+            share = driver.execute_script(
+                "return document.querySelector('figure.picture').getBoundingClientRect().height"
+                " / innerHeight")
+            if share > 0.35:
+                fail("%d px: the picture takes %.0f %% of the screen" % (width, 100 * share))
+            for row_id in ("fire-earth-spirit-12-2", "fire-senior-4", "fire-water-kerub-1-11"):
+                driver.get(url + "#" + row_id)
+                check_row_in_view(driver, row_id, "%d px, a link followed" % width)
+            driver.get(url)
+            shown = driver.execute_script(_SEARCH, "pSTA")
+            driver.execute_script("document.querySelector('.search .results a').click()")
+            row_id = shown["links"][0].split("#")[1]
+            check_row_in_view(driver, row_id, "%d px, a search result followed" % width)
+        finally:
+            driver.quit()
+
+
+def check_dictionary_columns(atlas_dir):
+    """At 1280 px and wider every dictionary line keeps the window's columns on one line."""
+    for width in (1280, 1600):
+        driver = open_browser(width, 900)
+        try:
+            driver.get("file://" + os.path.join(atlas_dir, "water.html"))
+            wrapped = driver.execute_script("""
+                // A line's text on more than one line of the page, or past its cell.
+                return Array.from(document.querySelectorAll('td.dictionary code')).filter(c => {
+                  const range = document.createRange();
+                  range.selectNodeContents(c);
+                  const tops = new Set(Array.from(range.getClientRects()).map(r => r.top));
+                  return tops.size !== 1 || range.getBoundingClientRect().right >
+                    c.closest('td').getBoundingClientRect().right + 0.5;
+                }).length;""")
+            if wrapped:
+                fail("%d px: %d dictionary lines of the WATER page wrap or overflow"
+                     % (width, wrapped))
+        finally:
+            driver.quit()
+
+
+def relative_luminance(rgb):
+    def channel(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def check_printed_tablet(driver, atlas_dir):
+    """In print the tablet is its letter table, black on white: every letter at 4.5:1 or more
+    against its square in grey, and no picture (no solid field) printed."""
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        for page in ("water.html", "all.html", "water-handout.html"):
             driver.get("file://" + os.path.join(atlas_dir, page))
-            printed = driver.execute_cdp_cmd("Page.printToPDF", {
-                "paperWidth": width, "paperHeight": height, "printBackground": False,
-                "marginLeft": MARGIN_IN, "marginRight": MARGIN_IN,
-                "preferCSSPageSize": False})
-            pdf = os.path.join(scratch, "%s-%s.pdf" % (page, paper))
-            with open(pdf, "wb") as out:
-                out.write(base64.b64decode(printed["data"]))
-            count = check_pdf(pdf, tablets, "%s at %s" % (page, paper), width)
-            print("%s at %s: %d pages" % (page, paper, count))
+            shown = driver.execute_script("""
+                function rgb(colour) { return colour.match(/[\d.]+/g).slice(0, 3).map(Number); }
+                // What a square's letters print on: its own or an ancestor's background, or the
+                // paper (backgrounds printed or not).
+                function ground(element) {
+                  for (let e = element; e; e = e.parentElement) {
+                    const c = getComputedStyle(e).backgroundColor;
+                    const parts = c.match(/[\d.]+/g);
+                    if (parts && (parts.length < 4 || Number(parts[3]) > 0)) return rgb(c);
+                  }
+                  return [255, 255, 255];
+                }
+                const cells = [];
+                document.querySelectorAll('table.letter-table td, table.letter-table td .alt')
+                  .forEach(function (e) {
+                    cells.push([e.textContent, rgb(getComputedStyle(e).color), ground(e),
+                                e.getBoundingClientRect().width > 0]);
+                  });
+                const images = Array.from(document.images).filter(
+                  i => i.getBoundingClientRect().width > 0).length;
+                return {cells: cells, images: images};""")
+            if shown["images"]:
+                fail("%s: %d pictures printed" % (page, shown["images"]))
+            if not shown["cells"] or not all(c[3] for c in shown["cells"]):
+                fail("%s: the letter table is not printed" % page)
+            for text, colour, ground_colour, _ in shown["cells"]:
+                lighter, darker = sorted((relative_luminance(colour),
+                                          relative_luminance(ground_colour)), reverse=True)
+                ratio = (lighter + 0.05) / (darker + 0.05)
+                if ratio < 4.5:
+                    fail("%s: the letter %r prints at %.2f:1" % (page, text, ratio))
+                    break
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
 
 def console_errors(driver, what):
@@ -260,7 +455,8 @@ def check_axe(driver, atlas_dir):
         axe = source.read()
     # all.html repeats the tablet pages; what it adds is four tablets' landmarks and ids on one
     # page, and all of axe over its 700 rows would take half a minute.
-    runs = [("index.html", "{}"), ("fire.html", "{}"),
+    runs = [("index.html", "{}"), ("fire.html", "{}"), ("values.html", "{}"),
+            ("earth-handout.html", "{}"),
             ("all.html", "{runOnly: ['landmark-unique', 'duplicate-id-aria', 'region']}")]
     for page, only in runs:
         console_errors(driver, page)
@@ -280,7 +476,6 @@ def check_axe(driver, atlas_dir):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("atlas_dir")
-    parser.add_argument("--screenshot")
     args = parser.parse_args()
     atlas_dir = os.path.abspath(args.atlas_dir)
     if not os.path.exists(AXE):
@@ -291,24 +486,22 @@ def main():
     try:
         with tempfile.TemporaryDirectory() as scratch:
             check_outlines(driver, atlas_dir)
+            check_numbers(driver, atlas_dir)
+            check_lookup(driver, atlas_dir)
+            check_search(driver, atlas_dir)
             check_without_script(driver, atlas_dir)
-            check_print(driver, atlas_dir, scratch)
+            check_print(driver, atlas_dir, scratch, fail)
+            check_printed_tablet(driver, atlas_dir)
             check_axe(driver, atlas_dir)
         console_errors(driver, "the last page")
-        if args.screenshot:
-            driver.set_window_size(1200, 860)
-            driver.get("file://" + os.path.join(atlas_dir, "fire.html"))
-            row = driver.find_element(By.ID, "fire-air-ruling-angel-1-3")
-            driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", row)
-            row.send_keys("")
-            driver.execute_script("arguments[0].focus()", row)
-            driver.save_screenshot(args.screenshot)
     finally:
         driver.quit()
+    check_dictionary_columns(atlas_dir)
+    check_phone(atlas_dir)
     if failures:
         print("%d failures" % len(failures))
         return 1
-    print("the atlas's outlines, print and accessibility checks pass")
+    print("the atlas's outlines, lookup, search, print, phone and accessibility checks pass")
     return 0
 
 

@@ -14,7 +14,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atlas_pages import ELEMENTS, TABLETS, read_tablet_page, spirit_squares  # noqa: E402
+from atlas_pages import (ELEMENTS, TABLETS, kerub_row, read_tablet_page,  # noqa: E402
+                         spirit_squares, square_anchor)
 
 failures = []
 
@@ -136,10 +137,10 @@ def check_tablet(headless, run_dir, atlas_dir, tablet, work):
         where = "%s, %s square (%d, %d)" % (tablet, element, column, square_row)
         base = "%s-%s" % (t, element.lower())
         ids = {
-            "spirit": "%s-spirit-%d-%d" % (base, column, square_row),
-            "ruling-angel": "%s-ruling-angel-%d-%d" % (base, column, square_row),
-            "kerub": "%s-kerub-%d" % (base, column),
-            "archangel": "%s-archangel-%d" % (base, column),
+            "spirit": "%s-spirit-%s" % (base, square_anchor(column, square_row)),
+            "ruling-angel": "%s-ruling-angel-%s" % (base, square_anchor(column, square_row)),
+            "kerub": "%s-kerub-%s" % (base, square_anchor(column, kerub_row(element))),
+            "archangel": "%s-archangel-%s" % (base, square_anchor(column, kerub_row(element))),
             "intelligence": base + "-intelligence",
             "control-force": base + "-control-force",
         }

@@ -126,6 +126,8 @@ TEST(DictionaryMaker, RefusesALexiconThatWouldNotMakeAValidDictionary) {
         std::string lexicon;
         std::string error;  // a part of the message
     } cases[] = {
+        {"", "holds no entry"},
+        {"# WORD\tGLOSS\tSOURCE\n\n", "holds no entry"},
         {"BITOM FIRE\n", "lexicon line 1"},
         {"bitom\tFIRE\tX\n", "A to Z"},
         {"BIT0M\tFIRE\tX\n", "A to Z"},

@@ -1,30 +1,41 @@
 // SPDX-License-Identifier: MIT
-// DICTSEARCH_IDLE_SECONDS as the program reads it: whole seconds or no limit, and nothing
-// guessed from a value it does not understand.
+// DICTSEARCH_IDLE_SECONDS as the program reads it: whole seconds or no limit, and a value it does
+// not understand taken as the shipped units' 600 seconds, never as no limit.
 #include "dictsearch/idle_setting.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace {
 
-TEST(IdleSetting, TakesWholeSecondsAndRefusesEverythingElse) {
+TEST(IdleSetting, TakesWholeSecondsAndFallsBackTo600ForAnythingElse) {
     struct Case {
         const char* value;
-        std::optional<int> seconds;
+        int seconds;
+        bool refused;
     } cases[] = {
-        {nullptr, 0},    {"", 0},
-        {"0", 0},        {"600", 600},
-        {"0600", 600},   {"2147483", dictsearch::kMaxIdleSeconds},
-        {"2147484", {}}, {"99999999999999999999", {}},
-        {"-1", {}},      {"+5", {}},
-        {" 5", {}},      {"5 ", {}},
-        {"1s", {}},      {"1.5", {}},
+        {nullptr, 0, false},
+        {"", 0, false},
+        {"0", 0, false},
+        {"1", 1, false},
+        {"00001", 1, false},
+        {"600", 600, false},
+        {"2147483", dictsearch::kMaxIdleSeconds, false},
+        {"2147484", 600, true},
+        {"99999999999999999999", 600, true},
+        {"-1", 600, true},
+        {"+1", 600, true},
+        {"1e3", 600, true},
+        {" 5", 600, true},
+        {"5 ", 600, true},
+        {"5s", 600, true},
+        {"0x10", 600, true},
+        {"1.5", 600, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(dictsearch::parse_idle_seconds(c.value), c.seconds)
-            << (c.value != nullptr ? c.value : "(unset)");
+        const dictsearch::IdleSetting setting = dictsearch::idle_setting(c.value);
+        const char* shown = c.value != nullptr ? c.value : "(unset)";
+        EXPECT_EQ(setting.seconds, c.seconds) << shown;
+        EXPECT_EQ(setting.refused, c.refused) << shown;
     }
 }
 

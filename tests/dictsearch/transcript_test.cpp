@@ -205,7 +205,7 @@ TEST(DictsearchTranscript, EndsASessionWhoseCallerStaysSilentForTheIdleLimit) {
          {{1500, "e"}},
          kStart,
          false},
-        {"a setting that is not a number of seconds is ignored",
+        {"a setting that is not a number of seconds gives the 600 s limit",
          "DICTSEARCH_IDLE_SECONDS=1s",
          {{1500, "e"}},
          kStart,

@@ -613,7 +613,9 @@ def check_telnet(deb, source, scratch):
 # --- the atlas -------------------------------------------------------------------------------
 
 ATLAS_DIR = "/usr/share/doc/veldran/atlas"
-ATLAS_PAGES = ["index.html", "air.html", "water.html", "fire.html", "earth.html", "all.html"]
+ATLAS_PAGES = ["index.html", "air.html", "water.html", "fire.html", "earth.html", "all.html",
+               "values.html", "air-handout.html", "water-handout.html", "fire-handout.html",
+               "earth-handout.html"]
 
 
 class _Links(html.parser.HTMLParser):
@@ -665,8 +667,8 @@ def check_atlas(deb, _, scratch):
                 ids = pages[file].ids if file in pages else set()
                 if target.fragment not in ids:
                     fail(f"{where}: {os.path.basename(file)} has no element {target.fragment}")
-    for name in ATLAS_PAGES + ["atlas.css", "atlas.js", "air.png", "water.png", "fire.png",
-                               "earth.png"]:
+    for name in ATLAS_PAGES + ["atlas.css", "atlas.js", "names.js", "air.png", "water.png",
+                               "fire.png", "earth.png"]:
         if name not in reached:
             fail(f"no page of the atlas leads to {name}")
 

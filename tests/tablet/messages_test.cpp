@@ -58,7 +58,8 @@ TEST(Messages, EveryTabletFileMessageFitsTheMessageLine) {
 TEST(Messages, EveryPictureMessageNamesItsFileAndHidesUnderNoPermutations) {
     for (const tablet::TabletInfo& info : tablet::kTablets) {
         for (auto state :
-             {picture::PictureFileState::cannot_open, picture::PictureFileState::too_short}) {
+             {picture::PictureFileState::cannot_open, picture::PictureFileState::too_short,
+              picture::PictureFileState::planes_short}) {
             char message[80];
             tablet::describe_picture_fault(state, info.picture_file, message, sizeof message);
             EXPECT_LE(std::strlen(message), tablet::kShortMessageWidth) << message;

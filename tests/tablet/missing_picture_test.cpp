@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/tablet/tablet_fixture.h"
 
@@ -80,11 +81,19 @@ TEST_F(MissingPicture, AFileThatCannotBeOpened) {
     expect_water_over_a_cleared_screen("water.pic missing");
 }
 
-TEST_F(MissingPicture, AFileShorterThanItsHeader) {
-    for (std::size_t bytes : {0u, 16u, 34u}) {
-        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+// Every length from nothing to just past the block count, then every 1,000 bytes: each leaves a
+// plane short (the picture maker writes no byte after the last block), so none is drawn at all.
+TEST_F(MissingPicture, AFileThatEndsBeforeItsLastBlock) {
+    const std::size_t whole = fs::file_size(run_dir_ / "water.pic");
+    std::vector<std::size_t> cuts;
+    for (std::size_t bytes = 0; bytes <= 40; ++bytes) cuts.push_back(bytes);
+    for (std::size_t bytes = 1000; bytes < whole; bytes += 1000) cuts.push_back(bytes);
+    cuts.push_back(whole - 1);
+    for (std::size_t bytes : cuts) {
+        SCOPED_TRACE(std::to_string(bytes) + " of " + std::to_string(whole) + " bytes");
         cut_water_picture(bytes);
         expect_water_over_a_cleared_screen("water.pic broken");
+        if (HasFailure()) return;
     }
 }
 

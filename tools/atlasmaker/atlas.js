@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Outlines the squares of the name pointed at or moved to on its tablet's picture, numbered in
-// reading order, from the square geometry the page carries. The page reads whole without it.
+// The atlas pages' script; each page reads whole without it. On a tablet's page it outlines the
+// squares of the name pointed at or moved to on the picture, numbered in reading order, from
+// the square geometry the page carries; it makes the letter table one keyboard stop whose
+// squares, chosen, list the names that read them; on every page it adds the search, which finds
+// a name of any tablet by any of its spellings or by its value in names.js.
 (function () {
   'use strict';
 
@@ -17,8 +20,46 @@
     return (100 * part / whole) + '%';
   }
 
+  function figureOf(element) {
+    const article = element.closest('article');
+    return article && article.querySelector('figure.picture');
+  }
+
+  // Outlines `squares` ("column,row" from 0, as the engine counts) on `figure`; with `first`,
+  // numbers them in reading order from it, each number in a layer above every outline.
+  function outline(figure, squares, first) {
+    const g = geometryOf(figure);
+    const overlay = figure.querySelector('.overlay');
+    overlay.replaceChildren();
+    const order = document.createElement('div');
+    order.className = 'order';
+    squares.forEach(function (square, i) {
+      const [column, row] = square.split(',').map(Number);
+      const left = percent(g.left + g.width * column, g.frameWidth);
+      const top = percent(g.top + g.height * row, g.frameHeight);
+      const box = document.createElement('div');
+      box.className = 'box';
+      box.dataset.square = square;
+      box.style.left = left;
+      box.style.top = top;
+      box.style.width = percent(g.width, g.frameWidth);
+      box.style.height = percent(g.height, g.frameHeight);
+      overlay.append(box);
+      if (first) {
+        const number = document.createElement('span');
+        number.textContent = String(first + i);
+        number.dataset.square = square;
+        number.style.left = left;
+        number.style.top = top;
+        number.style.setProperty('--square-width', percent(g.width, g.frameWidth));
+        order.append(number);
+      }
+    });
+    overlay.append(order);
+  }
+
   function describe(row) {
-    const label = row.querySelector('th').textContent;
+    const label = row.querySelector('th .label').textContent;
     const squares = row.querySelector('td.squares').textContent;
     return label + ' ' + row.dataset.letters + ': ' + squares;
   }
@@ -28,32 +69,14 @@
   let lastY = -1;
 
   function show(row) {
-    const article = row.closest('article');
-    const figure = article && article.querySelector('figure.picture');
+    const figure = figureOf(row);
     if (!figure) return;
     if (current) current.classList.remove('current');
     current = row;
     row.classList.add('current');
-    const g = geometryOf(figure);
-    const overlay = figure.querySelector('.overlay');
-    overlay.replaceChildren();
     const squares = row.dataset.squares ? row.dataset.squares.split(' ') : [];
     // An angel's first letter comes from the tablet spirit name: its squares are letters 2 on.
-    const first = row.dataset.prefix ? 2 : 1;
-    squares.forEach(function (square, i) {
-      const [column, rowIndex] = square.split(',').map(Number);
-      const box = document.createElement('div');
-      box.className = 'box';
-      box.dataset.square = square;
-      box.style.left = percent(g.left + g.width * column, g.frameWidth);
-      box.style.top = percent(g.top + g.height * rowIndex, g.frameHeight);
-      box.style.width = percent(g.width, g.frameWidth);
-      box.style.height = percent(g.height, g.frameHeight);
-      const number = document.createElement('span');
-      number.textContent = String(first + i);
-      box.append(number);
-      overlay.append(box);
-    });
+    outline(figure, squares, row.dataset.prefix ? 2 : 1);
     figure.querySelector('.where').textContent = describe(row);
   }
 
@@ -67,11 +90,7 @@
     if (next) next.focus();
   }
 
-  document.addEventListener('DOMContentLoaded', function () {
-    document.querySelectorAll('figure.picture .where').forEach(function (where) {
-      where.textContent = 'Point at a name, or move to it with the Tab or arrow keys, ' +
-        'to outline its squares in reading order.';
-    });
+  function setUpRows() {
     // Leaving the tables for elsewhere brings back the outline of the name the keyboard is on.
     document.addEventListener('pointermove', function (event) {
       if (event.target.closest && event.target.closest('tr.name')) return;
@@ -89,11 +108,210 @@
         if (current !== row) show(row);
       });
       row.addEventListener('keydown', function (event) {
+        if (event.target !== row) return;
         if (event.key === 'ArrowDown') { move(row, 1); event.preventDefault(); }
         if (event.key === 'ArrowUp') { move(row, -1); event.preventDefault(); }
         if (event.key === 'Home') { rowsOf(row)[0].focus(); event.preventDefault(); }
         if (event.key === 'End') { rowsOf(row).at(-1).focus(); event.preventDefault(); }
       });
     });
+  }
+
+  // The letter table as a grid: one Tab stop, the arrow keys (and Home, End) between squares,
+  // a click, a tap or Enter choosing one.
+  function setUpLetterTable(table) {
+    const article = table.closest('article');
+    const lookup = article.querySelector('.lookup');
+    const cells = Array.from(table.querySelectorAll('td[data-square]'));
+    const columns = table.querySelectorAll('thead th').length;
+    table.setAttribute('role', 'grid');
+    const help = article.querySelector('.lookup-help');
+    if (help) {
+      help.textContent = 'Choose a square (click or tap it, or move to it with the arrow keys ' +
+        'and press Enter) to list every name that reads it and outline it on the picture.';
+    }
+    cells.forEach(function (cell, i) { cell.tabIndex = i === 0 ? 0 : -1; });
+
+    function focusCell(i) {
+      const cell = cells[Math.max(0, Math.min(cells.length - 1, i))];
+      cells.forEach(function (c) { c.tabIndex = -1; });
+      cell.tabIndex = 0;
+      cell.focus();
+    }
+
+    function choose(cell) {
+      cells.forEach(function (c) { c.classList.remove('chosen'); c.removeAttribute('aria-selected'); });
+      cell.classList.add('chosen');
+      cell.setAttribute('aria-selected', 'true');
+      const square = cell.dataset.square;
+      const [column, row] = square.split(',').map(Number);
+      const where = '(' + (row + 1) + ', ' + (column + 1) + ')';
+      const figure = figureOf(table);
+      if (figure) {
+        outline(figure, [square], 0);
+        figure.querySelector('.where').textContent = 'The square ' + where + ', ' +
+          cell.textContent + '.';
+      }
+      const names = Array.from(article.querySelectorAll('tr.name')).filter(function (r) {
+        return r.dataset.squares.split(' ').indexOf(square) >= 0;
+      });
+      const heading = document.createElement('p');
+      heading.textContent = names.length + ' names read the square ' + where + ', ' +
+        cell.textContent + ':';
+      const list = document.createElement('ul');
+      names.forEach(function (r) {
+        const item = document.createElement('li');
+        const link = document.createElement('a');
+        link.href = '#' + r.id;
+        link.textContent = r.dataset.letters;
+        const what = document.createElement('span');
+        what.className = 'what';
+        what.textContent = ' ' + r.querySelector('th .label').textContent + ', ' +
+          r.closest('section').querySelector('h2').textContent + ', value ' + r.dataset.value;
+        item.append(link, what);
+        list.append(item);
+      });
+      lookup.replaceChildren(heading, list);
+    }
+
+    cells.forEach(function (cell, i) {
+      cell.addEventListener('click', function () { focusCell(i); choose(cell); });
+      cell.addEventListener('keydown', function (event) {
+        const moves = {
+          ArrowRight: i + 1, ArrowLeft: i - 1, ArrowDown: i + columns, ArrowUp: i - columns,
+          Home: i - (i % columns), End: i - (i % columns) + columns - 1,
+        };
+        if (event.key in moves) {
+          const to = moves[event.key];
+          if (to >= 0 && to < cells.length) focusCell(to);
+          event.preventDefault();
+        } else if (event.key === 'Enter' || event.key === ' ') {
+          choose(cell);
+          event.preventDefault();
+        }
+      });
+    });
+  }
+
+  // The picture folds away on a small screen, to leave the names the whole of it.
+  function setUpFold(figure) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'fold';
+    button.setAttribute('aria-expanded', 'true');
+    button.textContent = 'Fold the picture away';
+    button.addEventListener('click', function () {
+      const folded = figure.classList.toggle('folded');
+      button.setAttribute('aria-expanded', String(!folded));
+      button.textContent = folded ? 'Show the picture' : 'Fold the picture away';
+    });
+    figure.querySelector('figcaption').before(button);
+  }
+
+  // The names matching `query`: by value for a number, else by letters or any spelling, in
+  // any case.
+  function find(query) {
+    const names = window.atlasNames || [];
+    const q = query.trim().toLowerCase();
+    if (q === '') return null;
+    if (/^\d+$/.test(q)) {
+      return names.filter(function (n) { return n[5] === Number(q); });
+    }
+    return names.filter(function (n) {
+      return n[4].toLowerCase() === q ||
+        n[6].some(function (s) { return s.toLowerCase() === q; });
+    });
+  }
+
+  function setUpSearch() {
+    const header = document.querySelector('header.site');
+    if (!header || !window.atlasNames) return;
+    const form = document.createElement('form');
+    form.className = 'search';
+    form.setAttribute('role', 'search');
+    const label = document.createElement('label');
+    label.htmlFor = 'atlas-search';
+    label.textContent = 'Find a name (any spelling) or a value:';
+    const input = document.createElement('input');
+    input.type = 'search';
+    input.id = 'atlas-search';
+    input.autocomplete = 'off';
+    input.spellcheck = false;
+    const results = document.createElement('div');
+    results.className = 'results';
+    results.setAttribute('aria-live', 'polite');
+    form.append(label, input, results);
+    header.append(form);
+
+    input.addEventListener('input', function () {
+      const found = find(input.value);
+      results.replaceChildren();
+      if (found === null) return;
+      const count = document.createElement('p');
+      count.textContent = found.length === 0
+        ? 'No name or value matches \u201c' + input.value.trim() + '\u201d.'
+        : found.length + (found.length === 1 ? ' name' : ' names') + ':';
+      results.append(count);
+      if (found.length === 0) return;
+      const list = document.createElement('ul');
+      found.forEach(function (n) {
+        const item = document.createElement('li');
+        const link = document.createElement('a');
+        link.href = n[0] + '#' + n[1];
+        link.textContent = n[4];
+        const what = document.createElement('span');
+        what.className = 'what';
+        what.textContent = ' ' + n[3] + ', ' + n[2] + ', value ' + n[5];
+        item.append(link, what);
+        list.append(item);
+      });
+      results.append(list);
+    });
+    form.addEventListener('submit', function (event) {
+      event.preventDefault();
+      const first = results.querySelector('a');
+      if (first) first.click();
+    });
+  }
+
+  // Where the picture is pinned above the names (a narrow screen), a row scrolled to must come
+  // to rest below it: the style sheet leaves that much room above a row.
+  function measurePinned() {
+    const figure = document.querySelector('figure.picture');
+    if (!figure) return;
+    const layout = figure.closest('.layout');
+    const above = getComputedStyle(layout).gridTemplateColumns.split(' ').length === 1;
+    document.documentElement.style.setProperty(
+      '--pinned', above ? (figure.getBoundingClientRect().height + 8) + 'px' : '0.5rem');
+  }
+
+  // A followed link to a name: its row chosen and outlined, with the keyboard on it.
+  function showTarget() {
+    const id = decodeURIComponent(location.hash.slice(1));
+    const row = id && document.getElementById(id);
+    if (row && row.matches('tr.name')) {
+      row.focus({preventScroll: true});
+      row.scrollIntoView({block: 'start'});
+    }
+  }
+
+  document.addEventListener('DOMContentLoaded', function () {
+    document.querySelectorAll('figure.picture').forEach(function (figure) {
+      figure.querySelector('.where').textContent = 'Point at a name, or move to it with the ' +
+        'Tab or arrow keys, to outline its squares in reading order.';
+      setUpFold(figure);
+    });
+    setUpRows();
+    document.querySelectorAll('table.letter-table').forEach(function (table) {
+      if (table.closest('article.tablet')) setUpLetterTable(table);
+    });
+    setUpSearch();
+    measurePinned();
+    window.addEventListener('resize', measurePinned);
+    document.querySelectorAll('.fold').forEach(function (button) {
+      button.addEventListener('click', measurePinned);
+    });
+    window.addEventListener('hashchange', showTarget);
+    showTarget();
   });
 })();

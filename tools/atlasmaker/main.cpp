@@ -1,56 +1,75 @@
 // SPDX-License-Identifier: MIT
 // atlasmaker RUN_DIR OUT_DIR: the atlas of the four tablets from a run directory's spirit.txt,
 // enocdic.txt and tablet pictures, read as veldran reads them, written into OUT_DIR: index.html,
-// a page for each tablet, all.html with all four for printing, each tablet's picture as a 4:3
-// PNG, and the pages' style sheet and script. A file that cannot be read or written gives a
-// message and exit status 1.
+// a page and a handout for each tablet, all.html with all four for printing, values.html with
+// the names by value, names.js for the pages' search, each tablet's picture as a 4:3 PNG, and
+// the pages' style sheet and script. An input that is missing, unreadable, empty, too long or (a
+// picture) broken, or an output that cannot be written, gives a message naming the file and exit
+// status 1; each output file is written whole or not at all.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "buffers/shared_buffers.h"
-#include "platform/text_file.h"
 #include "tablet/tablet_file.h"
 #include "tools/atlasmaker/html_text.h"
 #include "tools/atlasmaker/picture_png.h"
 #include "tools/atlasmaker/tablet_page.h"
+#include "tools/pic2png/pic_check.h"
+#include "tools/tool_files/input_file.h"
+#include "tools/tool_files/output_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool read_text(const fs::path& path, std::size_t max_bytes, std::string& text) {
-    std::vector<char> buffer(max_bytes);
-    const auto length = platform::read_text_file(path.c_str(), buffer.data(), buffer.size());
-    if (!length) {
-        std::fprintf(stderr, "atlasmaker: cannot open %s\n", path.c_str());
-        return false;
+// The tablet file is refused when longer than the 4,096 bytes the program reads of it; the
+// dictionary may be longer than the 40,000 bytes the program reads, as its CR LF pairs are.
+constexpr std::uintmax_t kTabletFileBytes = buffers::kSpiritTextBytes;
+constexpr std::uintmax_t kDictionaryFileBytes = 1 << 20;
+
+bool read_text(const fs::path& path, std::uintmax_t max_file_bytes, std::size_t max_text_bytes,
+               std::string& text) {
+    const std::string fault =
+        tool_files::read_text_input(path.c_str(), max_file_bytes, max_text_bytes, text);
+    if (fault.empty()) return true;
+    std::fprintf(stderr, "atlasmaker: %s: %s\n", path.c_str(), fault.c_str());
+    return false;
+}
+
+// Every tablet's picture is checked before anything is written, so a broken one leaves no atlas
+// of the tablets before it.
+bool pictures_whole(const fs::path& run_dir) {
+    for (const tablet::TabletInfo& info : tablet::kTablets) {
+        const std::string pic = (run_dir / info.picture_file).string();
+        const std::string fault = pic2png::pic_file_fault(pic.c_str());
+        if (!fault.empty()) {
+            std::fprintf(stderr, "atlasmaker: %s: %s\n", pic.c_str(), fault.c_str());
+            return false;
+        }
     }
-    text.assign(buffer.data(), *length);
     return true;
 }
 
 bool write_file(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out.flush()) {
-        std::fprintf(stderr, "atlasmaker: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    if (tool_files::write_whole_file(path.string(), text)) return true;
+    std::fprintf(stderr, "atlasmaker: cannot write %s\n", path.c_str());
+    return false;
 }
 
 bool copy_asset(const char* name, const fs::path& out_dir) {
     std::error_code error;
-    fs::copy_file(fs::path(ATLASMAKER_ASSET_DIR) / name, out_dir / name,
-                  fs::copy_options::overwrite_existing, error);
-    if (error) {
-        std::fprintf(stderr, "atlasmaker: cannot copy %s: %s\n", name, error.message().c_str());
-        return false;
-    }
-    return true;
+    const auto copy = [&](const char* temporary) {
+        fs::copy_file(fs::path(ATLASMAKER_ASSET_DIR) / name, temporary,
+                      fs::copy_options::overwrite_existing, error);
+        return !error;
+    };
+    if (tool_files::write_whole_file((out_dir / name).string(), copy)) return true;
+    std::fprintf(stderr, "atlasmaker: cannot copy %s: %s\n", name,
+                 error ? error.message().c_str() : "cannot write it");
+    return false;
 }
 
 }  // namespace
@@ -63,8 +82,11 @@ int main(int argc, char** argv) {
     const fs::path run_dir = argv[1];
     const fs::path out_dir = argv[2];
     std::string tablet_text, dictionary_text;
-    if (!read_text(run_dir / "spirit.txt", buffers::kSpiritTextBytes, tablet_text) ||
-        !read_text(run_dir / "enocdic.txt", buffers::kDictionaryTextBytes, dictionary_text)) {
+    if (!read_text(run_dir / "spirit.txt", kTabletFileBytes, buffers::kSpiritTextBytes,
+                   tablet_text) ||
+        !read_text(run_dir / "enocdic.txt", kDictionaryFileBytes, buffers::kDictionaryTextBytes,
+                   dictionary_text) ||
+        !pictures_whole(run_dir)) {
         return 1;
     }
     std::error_code error;
@@ -95,11 +117,15 @@ int main(int argc, char** argv) {
     }
     for (const atlasmaker::TabletSheet& sheet : sheets) {
         if (!write_file(out_dir / atlasmaker::file_of(*sheet.names.tablet, ".html"),
-                        atlasmaker::tablet_page(sheet, dictionary))) {
+                        atlasmaker::tablet_page(sheet, dictionary)) ||
+            !write_file(out_dir / atlasmaker::handout_file(*sheet.names.tablet),
+                        atlasmaker::handout_page(sheet))) {
             return 1;
         }
     }
     if (!write_file(out_dir / "all.html", atlasmaker::all_tablets_page(sheets, dictionary)) ||
+        !write_file(out_dir / "values.html", atlasmaker::values_page(sheets)) ||
+        !write_file(out_dir / "names.js", atlasmaker::names_script(sheets)) ||
         !write_file(out_dir / "index.html", atlasmaker::index_page(sheets)) ||
         !copy_asset("atlas.css", out_dir) || !copy_asset("atlas.js", out_dir)) {
         return 1;

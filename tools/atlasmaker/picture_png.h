@@ -13,8 +13,9 @@ constexpr int kFrameHeight = platform::kPageLines;
 constexpr int kShownWidth = platform::kStretchedWidth;
 constexpr int kShownHeight = platform::kStretchedLines;
 
-// Shows `pic_path` on a cleared screen and writes the 4:3 picture to `png_path`. False, with a
-// message on standard error, when the picture cannot be read or the PNG cannot be written.
+// Shows `pic_path` on a cleared screen and writes the 4:3 picture to `png_path`, whole or not at
+// all. False, with a message on standard error, when the picture cannot be read or fails the
+// picture check, or the PNG cannot be written.
 bool write_tablet_png(const char* pic_path, const char* png_path);
 
 }  // namespace atlasmaker

@@ -1,97 +1,65 @@
 // SPDX-License-Identifier: MIT
 #include "tools/atlasmaker/tablet_page.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "tablet/picture_click.h"
 #include "tools/atlasmaker/html_text.h"
-#include "tools/atlasmaker/picture_png.h"
+#include "tools/atlasmaker/letter_table.h"
 
 namespace atlasmaker {
 
 namespace {
 
-// What the tablet pictures draw on: nothing left of x 0, right of x 303 (the panel's side of
-// the screen), above y 14 (the menu bar) or below y 307 (the message rows). The page shows the
-// picture cut to this part.
-constexpr int kDrawnRight = 304;
-constexpr int kDrawnTop = 14;
-constexpr int kDrawnBottom = 308;
+using tablet::NameRole;
 
-std::string percent(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f%%", value);
-    return text;
-}
+bool is_angel(const AtlasName& name) { return name.prefix != '\0'; }
 
-const char* kind_name(NameKind kind) {
-    switch (kind) {
-        case NameKind::tablet_spirit:
-            return "tablet-spirit";
-        case NameKind::god:
-            return "god";
-        case NameKind::king:
-            return "king";
-        case NameKind::senior:
-            return "senior";
-        case NameKind::intelligence:
-            return "intelligence";
-        case NameKind::control_force:
-            return "control-force";
-        case NameKind::kerub:
-            return "kerub";
-        case NameKind::archangel:
-            return "archangel";
-        case NameKind::spirit:
-            return "spirit";
-        case NameKind::ruling_angel:
-            return "ruling-angel";
+// A square with its variant letters inside its own entry: "(3, 7 v/o)".
+std::string square_entry(const tablet::Square& square, const buffers::TabletGrid& grid) {
+    std::string entry = square_text(square);
+    const char* text = grid.at(square.column, square.row).text;
+    if (std::strlen(text) > 1) {
+        std::string letters, readings;
+        for (std::size_t i = 0; text[i] != '\0'; ++i) {
+            if (i > 0) {
+                letters += '/';
+                readings += text[i + 1] == '\0' ? " or " : ", ";
+            }
+            letters += escaped(std::string(1, text[i]));
+            readings += escaped(std::string(1, text[i]));
+        }
+        entry.insert(entry.size() - 1, " <span class=\"variants\" title=\"the square reads " +
+                                           readings + "\">" + letters + "</span>");
     }
-    return "";
+    return "<span class=\"square\">" + entry + "</span>";
 }
 
-std::string square_text(const tablet::Square& square) {
-    return "(" + std::to_string(square.column) + ", " + std::to_string(square.row) + ")";
-}
-
-// The squares cell: each square in reading order, its variant letters beside it.
+// The squares cell: each square in reading order, its variant letters inside its entry.
 std::string squares_cell(const AtlasName& name, const buffers::TabletGrid& grid,
-                         const char* tablet_spirit_name, const char* carried) {
-    std::string cell;
-    if (name.kind == NameKind::tablet_spirit) {
+                         const std::string& tablet_spirit_name) {
+    if (name.listed.role == NameRole::tablet_spirit) {
         return "<td class=\"squares\">none: it has no square on this tablet</td>";
     }
-    if (name.prefix != '\0') {
+    std::string cell;
+    if (is_angel(name)) {
+        const char* carried = name.listed.role == NameRole::archangel ? "Kerub" : "Spirit";
         cell += "<span class=\"from-spirit-name\"><b>" + escaped(std::string(1, name.prefix)) +
                 "</b> of " + escaped(tablet_spirit_name) +
-                ", the tablet spirit name (no square here)</span>, then its " + escaped(carried) +
+                ", the tablet spirit name (no square here)</span>, then its " + carried +
                 "&rsquo;s ";
     }
-    bool first = true;
-    for (const tablet::Square& square : name.squares) {
-        if (!first) cell += ' ';
-        first = false;
-        cell += "<span class=\"square\">" + square_text(square);
-        const char* text = grid.at(square.column, square.row).text;
-        if (std::strlen(text) > 1) {
-            cell += "<span class=\"variants\" title=\"the square reads ";
-            for (std::size_t i = 0; text[i] != '\0'; ++i) {
-                if (i > 0) cell += i + 1 == std::strlen(text) ? " or " : ", ";
-                cell += escaped(std::string(1, text[i]));
-            }
-            cell += "\"> " + escaped(text) + "</span>";
-        }
-        cell += "</span>";
+    for (int k = 0; k < name.listed.count; ++k) {
+        if (k > 0) cell += ' ';
+        cell += square_entry(name.listed.squares[k], grid);
     }
     return "<td class=\"squares\">" + cell + "</td>";
 }
 
 std::string spellings_cell(const AtlasName& name) {
     if (name.spellings.empty()) {
-        const char* why = name.kind == NameKind::archangel      ? "as its Kerub"
-                          : name.kind == NameKind::ruling_angel ? "as its Spirit"
-                                                                : "&mdash;";
+        const char* why = name.listed.role == NameRole::archangel      ? "as its Kerub"
+                          : name.listed.role == NameRole::ruling_angel ? "as its Spirit"
+                                                                       : "&mdash;";
         return "<td class=\"spellings\">" + std::string(why) + "</td>";
     }
     std::string cell = "<td class=\"spellings\"><span class=\"count\">";
@@ -122,142 +90,167 @@ std::string dictionary_cell(const AtlasName& name, const DictionaryLines& dictio
 struct RowContext {
     const buffers::TabletGrid& grid;
     const DictionaryLines& dictionary;
-    const char* tablet_spirit_name;
+    const std::string& tablet_spirit_name;
 };
 
-std::string name_row(const RowContext& context, const AtlasName& name, const std::string& id,
-                     const char* carried = "") {
+// A name's row. A Kerub's or a Spirit's row also carries its angel (`angel`, or null) for
+// print, where the angel's own row is left out and the two share one row.
+std::string name_row(const RowContext& context, const AtlasName& name,
+                     const AtlasName* angel = nullptr) {
     std::string squares;
-    for (const tablet::Square& square : name.squares) {
+    for (int k = 0; k < name.listed.count; ++k) {
         if (!squares.empty()) squares += ' ';
-        squares += std::to_string(square.column) + "," + std::to_string(square.row);
+        squares += std::to_string(name.listed.squares[k].column) + "," +
+                   std::to_string(name.listed.squares[k].row);
     }
-    std::string row = "<tr class=\"name\" tabindex=\"0\" id=\"" + id + "\" data-kind=\"" +
-                      kind_name(name.kind) + "\" data-letters=\"" + escaped(name.letters) +
-                      "\" data-squares=\"" + squares + "\"";
-    if (name.prefix != '\0') {
-        row += " data-prefix=\"" + escaped(std::string(1, name.prefix)) + "\"";
+    std::string row = "<tr class=\"name\" tabindex=\"0\" id=\"" + name.id + "\" data-kind=\"" +
+                      role_name(name.listed.role) + "\" data-letters=\"" + escaped(name.letters) +
+                      "\" data-value=\"" + std::to_string(name.value) + "\" data-squares=\"" +
+                      squares + "\"";
+    if (is_angel(name)) row += " data-prefix=\"" + escaped(std::string(1, name.prefix)) + "\"";
+    row += ">\n<th scope=\"row\"><span class=\"label\">" + escaped(name.label) +
+           "</span> <a class=\"self\" href=\"#" + name.id + "\" aria-label=\"Link to " +
+           escaped(name.label) + " " + escaped(name.letters) + "\">&para;</a>";
+    if (angel != nullptr) {
+        row += "<span class=\"print-angel\">" + escaped(angel->label) + " <b>" +
+               escaped(angel->letters) + "</b> " + std::to_string(angel->value) + "</span>";
     }
-    row += ">\n<th scope=\"row\">" + escaped(name.label) + "</th>\n<td class=\"letters\">" +
-           escaped(name.letters);
+    row += "</th>\n<td class=\"letters\">" + escaped(name.letters);
     if (name.marked) {
         row +=
             "<span class=\"marker\" title=\"a square of this name holds variant letters\">"
             "*</span>";
     }
     row += "</td>\n<td class=\"value\">" + std::to_string(name.value);
-    if (name.kind == NameKind::spirit) row += "<span class=\"nos\"> Number of Spirit</span>";
-    row += "</td>\n" + squares_cell(name, context.grid, context.tablet_spirit_name, carried) +
-           "\n" + spellings_cell(name) + "\n" + dictionary_cell(name, context.dictionary) +
-           "\n</tr>\n";
+    if (name.listed.role == NameRole::spirit) row += "<span class=\"nos\"> Number of Spirit</span>";
+    row += "</td>\n" + squares_cell(name, context.grid, context.tablet_spirit_name) + "\n" +
+           spellings_cell(name) + "\n" + dictionary_cell(name, context.dictionary) + "\n</tr>\n";
     return row;
 }
 
-std::string table_head() {
-    return "<thead><tr><th scope=\"col\">Name</th><th scope=\"col\">Letters</th>"
-           "<th scope=\"col\">Value</th><th scope=\"col\">Squares (column, row)</th>"
+// The head of a names table; its first row, shown in print only, says on every printed page
+// which tablet and which section the table holds.
+std::string table_head(const std::string& running_title) {
+    return "<thead><tr class=\"running\"><th colspan=\"6\" scope=\"colgroup\">" + running_title +
+           "</th></tr>\n<tr><th scope=\"col\">Name</th><th scope=\"col\">Letters</th>"
+           "<th scope=\"col\">Value</th><th scope=\"col\">Squares (row, column from 1)</th>"
            "<th scope=\"col\">Spellings</th><th scope=\"col\">Dictionary</th></tr></thead>\n";
 }
 
-std::string figure(const TabletNames& names) {
-    const tablet::TabletInfo& info = *names.tablet;
-    const double drawn_height = kDrawnBottom - kDrawnTop;
-    std::string html = "<figure class=\"picture\" data-squares-left=\"" +
-                       std::to_string(tablet::kSquaresLeft) + "\" data-squares-top=\"" +
-                       std::to_string(tablet::kSquaresTop) + "\" data-square-width=\"" +
-                       std::to_string(tablet::kSquareWidth) + "\" data-square-height=\"" +
-                       std::to_string(tablet::kSquareHeight) + "\" data-frame-width=\"" +
-                       std::to_string(kFrameWidth) + "\" data-frame-height=\"" +
-                       std::to_string(kFrameHeight) + "\">\n";
-    // The cut: the drawn part of the 640x350 frame, kept at the 4:3 screen's proportions.
-    char ratio[64];
-    std::snprintf(ratio, sizeof ratio, "%d / %.1f", kDrawnRight,
-                  drawn_height * kShownHeight / kFrameHeight);
-    html += "<div class=\"cut\" style=\"aspect-ratio: " + std::string(ratio) + "\">\n";
-    html += "<div class=\"frame\" style=\"width: " + percent(100.0 * kFrameWidth / kDrawnRight) +
-            "; height: " + percent(100.0 * kFrameHeight / drawn_height) +
-            "; top: " + percent(-100.0 * kDrawnTop / drawn_height) + "\">\n";
-    html += "<img src=\"" + file_of(info, ".png") + "\" width=\"" + std::to_string(kShownWidth) +
-            "\" height=\"" + std::to_string(kShownHeight) + "\" alt=\"The " + info.name +
-            " tablet as veldran shows it: 12 columns by 13 rows of lettered squares, the great "
-            "cross through the middle and a sub-quadrant in each corner.\">\n";
-    html += "<div class=\"overlay\" aria-hidden=\"true\"></div>\n</div>\n</div>\n";
-    // The script replaces the caption by how to outline a name, and then by the name outlined.
-    html +=
-        "<figcaption><p class=\"where\" aria-live=\"polite\">Each name lists its squares "
-        "beside it as (column, row).</p></figcaption>\n</figure>\n";
+// The rows of `names` from `first` up to `end`: a Kerub or a Spirit with its angel in a group of
+// their own, the other names in groups between.
+std::string name_rows(const RowContext& context, const std::vector<AtlasName>& names,
+                      std::size_t first, std::size_t end) {
+    std::string html, plain;
+    const auto end_plain = [&] {
+        if (!plain.empty()) html += "<tbody>\n" + plain + "</tbody>\n";
+        plain.clear();
+    };
+    for (std::size_t i = first; i < end; ++i) {
+        if (i + 1 < end && is_angel(names[i + 1])) {
+            end_plain();
+            html += "<tbody class=\"pair\">\n" + name_row(context, names[i], &names[i + 1]) +
+                    name_row(context, names[i + 1]) + "</tbody>\n";
+            ++i;
+        } else {
+            plain += name_row(context, names[i]);
+        }
+    }
+    end_plain();
     return html;
 }
 
-std::string subquadrant_section(const RowContext& context, const std::string& tablet_id,
-                                const tablet::TabletInfo& info, const SubQuadrantNames& names) {
-    const std::string element = element_name(names.quadrant);
-    const std::string id = tablet_id + "-" + lower_case(element);
-    std::string html = "<section class=\"subquadrant\" aria-labelledby=\"" + id + "-title\">\n";
-    html += "<h2 id=\"" + id + "-title\">" + element + " of " + info.name + "</h2>\n";
-    html += "<table>\n<caption>The sub-quadrant " + element + " of the " + info.name +
-            " tablet: its intelligence and control force, its Kerubs with their Archangels, "
-            "its Spirits with their Ruling Angels</caption>\n" +
-            table_head();
-    html += "<tbody>\n" + name_row(context, names.intelligence, id + "-intelligence") +
-            name_row(context, names.control_force, id + "-control-force") + "</tbody>\n";
-    for (int i = 0; i < 4; ++i) {
-        const std::string column = std::to_string(names.kerubs[i].squares[0].column);
-        html += "<tbody class=\"pair\">\n" +
-                name_row(context, names.kerubs[i], id + "-kerub-" + column) +
-                name_row(context, names.archangels[i], id + "-archangel-" + column, "Kerub") +
-                "</tbody>\n";
+// The tablet's first square with variant letters, as the tables write it: "(3, 7 V/O)"; empty
+// for a tablet without one.
+std::string variant_example(const buffers::TabletGrid& grid) {
+    for (int row = 0; row < tablet::kTabletRows; ++row) {
+        for (int column = 0; column < tablet::kTabletColumns; ++column) {
+            if (std::strlen(grid.at(column, row).text) > 1) {
+                return square_entry(
+                    {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)}, grid);
+            }
+        }
     }
-    for (int k = 0; k < 16; ++k) {
-        const tablet::Square at = names.spirits[k].squares[0];
-        const std::string square = std::to_string(at.column) + "-" + std::to_string(at.row);
-        html +=
-            "<tbody class=\"pair\">\n" +
-            name_row(context, names.spirits[k], id + "-spirit-" + square) +
-            name_row(context, names.ruling_angels[k], id + "-ruling-angel-" + square, "Spirit") +
-            "</tbody>\n";
-    }
-    html += "</table>\n</section>\n";
-    return html;
+    return "";
 }
 
-std::string legend(const tablet::TabletInfo& info) {
+std::string legend(const tablet::TabletInfo& info, const buffers::TabletGrid& grid) {
+    const std::string example = variant_example(grid);
     return std::string("<p class=\"legend\">Every name the ") + info.name +
-           " tablet gives, in the letters veldran's panel shows. Squares are (column, row) "
-           "counted from 0 at the top left, as the program counts them. A <span "
-           "class=\"marker\">*</span> marks a name that reads a square with variant letters, "
-           "as the panel marks it; its spellings are those its list offers, in the same order. "
-           "Values are the sums of the letters' gematric values.</p>\n";
+           " tablet gives, in the letters veldran's panel shows. Squares are written (row, "
+           "column), both counted from 1 at the top left, as the numbers round the picture and "
+           "the letter table count them; a square's variant letters stand inside its entry" +
+           (example.empty() ? "" : ", as in " + example) +
+           ". A <span class=\"marker\">*</span> marks a name that reads a square with variant "
+           "letters, as the panel marks it; its spellings are those its list offers, in the same "
+           "order. Values are the sums of the letters' gematric values. The "
+           "<a href=\"index.html#glossary\">glossary</a> says what each kind of name reads.</p>\n";
+}
+
+std::string contents_line(const TabletNames& names, const std::string& id) {
+    const tablet::TabletInfo& info = *names.tablet;
+    std::string html = "<nav class=\"on-page\" aria-label=\"The " + std::string(info.name) +
+                       " tablet's sections\">\n<ul>\n<li><a href=\"#" + id +
+                       "-letters-title\">Letters</a></li>\n<li><a href=\"#" + id +
+                       "-whole-title\">Names of the whole tablet</a></li>\n";
+    for (tablet::SubQuadrant quadrant : tablet::kSubQuadrantOrder) {
+        const std::string element = tablet::element_name(quadrant);
+        html += "<li><a href=\"#" + id + "-" + lower_case(element) + "-title\">" + element +
+                " of " + info.name + "</a></li>\n";
+    }
+    return html + "<li><a href=\"" + handout_file(info) + "\">Handout</a></li>\n</ul>\n</nav>\n";
 }
 
 }  // namespace
+
+std::string handout_file(const tablet::TabletInfo& tablet) {
+    return lower_case(tablet.name) + "-handout.html";
+}
 
 std::string tablet_article(const TabletSheet& sheet, const DictionaryLines& dictionary) {
     const TabletNames& names = sheet.names;
     const tablet::TabletInfo& info = *names.tablet;
     const std::string id = lower_case(info.name);
-    const RowContext context{sheet.grid, dictionary, names.spirit_name.letters.c_str()};
+    const std::string tablet_title = "The " + std::string(info.name) + " tablet";
+    const RowContext context{sheet.grid, dictionary, names.names[0].letters};
     std::string html = "<article class=\"tablet\" id=\"" + id + "\" aria-labelledby=\"" + id +
-                       "-title\">\n<h1 id=\"" + id + "-title\">The " + info.name +
-                       " tablet</h1>\n" + legend(info) + "<div class=\"layout\">\n" +
-                       figure(names) + "<div class=\"names\">\n";
+                       "-title\">\n<h1 id=\"" + id + "-title\">" + tablet_title + "</h1>\n" +
+                       contents_line(names, id) + legend(info, sheet.grid) +
+                       "<div class=\"layout\">\n" + tablet_figure(info) + "<div class=\"names\">\n";
+    html += "<section class=\"letters\" aria-labelledby=\"" + id + "-letters-title\">\n<h2 id=\"" +
+            id + "-letters-title\">The letters of the " + info.name +
+            " tablet</h2>\n<p class=\"lookup-help\">Each square's names are listed in the tables "
+            "below by its (row, column).</p>\n" +
+            letter_table(info, sheet.grid) +
+            "<div class=\"lookup\" aria-live=\"polite\"></div>\n</section>\n";
+
+    // The list holds the tablet's own names first, then each sub-quadrant's.
+    std::size_t first_quadrant_name = 0;
+    while (names.names[first_quadrant_name].listed.quadrant == tablet::SubQuadrant::none) {
+        ++first_quadrant_name;
+    }
     html += "<section class=\"whole\" aria-labelledby=\"" + id + "-whole-title\">\n<h2 id=\"" + id +
             "-whole-title\">Names of the whole " + info.name +
             " tablet</h2>\n<table>\n<caption>The " + info.name +
             " tablet's spirit name, its three Names of God, its King and its six "
             "Seniors</caption>\n" +
-            table_head() + "<tbody>\n";
-    html += name_row(context, names.spirit_name, id + "-spirit-name");
-    for (int g = 0; g < 3; ++g) {
-        html += name_row(context, names.gods[g], id + "-god-" + std::to_string(g + 1));
-    }
-    html += name_row(context, names.king, id + "-king");
-    for (int k = 0; k < buffers::kSeniorCount; ++k) {
-        html += name_row(context, names.seniors[k], id + "-senior-" + std::to_string(k + 1));
-    }
-    html += "</tbody>\n</table>\n</section>\n";
-    for (const SubQuadrantNames& quadrant : names.quadrants) {
-        html += subquadrant_section(context, id, info, quadrant);
+            table_head(tablet_title + " &middot; names of the whole tablet") +
+            name_rows(context, names.names, 0, first_quadrant_name) + "</table>\n</section>\n";
+    for (std::size_t start = first_quadrant_name; start < names.names.size();) {
+        const tablet::SubQuadrant quadrant = names.names[start].listed.quadrant;
+        std::size_t end = start;
+        while (end < names.names.size() && names.names[end].listed.quadrant == quadrant) ++end;
+        const std::string element = tablet::element_name(quadrant);
+        const std::string section = id + "-" + lower_case(element);
+        const std::string title = element + " of " + info.name;
+        html += "<section class=\"subquadrant\" aria-labelledby=\"" + section +
+                "-title\">\n<h2 id=\"" + section + "-title\">" + title +
+                "</h2>\n<table>\n<caption>The sub-quadrant " + element + " of the " + info.name +
+                " tablet: its intelligence and control force, its Kerubs with their Archangels, "
+                "its Spirits with their Ruling Angels</caption>\n" +
+                table_head(tablet_title + " &middot; " + title) +
+                name_rows(context, names.names, start, end) + "</table>\n</section>\n";
+        start = end;
     }
     html += "</div>\n</div>\n</article>\n";
     return html;

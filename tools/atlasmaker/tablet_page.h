@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The atlas's pages of the tablets: one page a tablet (its picture and its names as the panel
-// groups them), and one page holding all four for printing, each tablet on pages of its own.
+// The atlas's pages: one page a tablet (its picture, its letters and its names as the panel
+// groups them), one holding all four for printing, each tablet on pages of its own, a handout of
+// each tablet, the names by value, the contents, and the names as data for the pages' search.
 #pragma once
 
 #include <string>
@@ -27,7 +28,23 @@ std::string tablet_page(const TabletSheet& sheet, const DictionaryLines& diction
 std::string all_tablets_page(const std::vector<TabletSheet>& sheets,
                              const DictionaryLines& dictionary);
 
-// The contents: what the atlas holds and a link to every tablet and its groups of names.
+// The contents: what the atlas holds, a link to every tablet, its groups of names and its
+// handout, and a glossary of the kinds of name.
 std::string index_page(const std::vector<TabletSheet>& sheets);
+
+// The file of a tablet's handout: "fire-handout.html".
+std::string handout_file(const tablet::TabletInfo& tablet);
+
+// A tablet's handout, a few printed pages to hand out: its letters numbered, its own names, and
+// each sub-quadrant's names with their values.
+std::string handout_page(const TabletSheet& sheet);
+
+// values.html: every value a name of the four tablets has, in order, with its names, each linked
+// to its row.
+std::string values_page(const std::vector<TabletSheet>& sheets);
+
+// names.js: every name of the four tablets as data for the pages' search, which reads it from
+// file:// as well as from a server.
+std::string names_script(const std::vector<TabletSheet>& sheets);
 
 }  // namespace atlasmaker

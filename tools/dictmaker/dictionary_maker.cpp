@@ -136,6 +136,8 @@ MadeDictionary make_dictionary(std::string_view lexicon,
         entries.push_back({word_value(fields[0]), std::string(fields[0]), std::string(fields[1]),
                            where(line_number)});
     }
+    // The tablets' names alone make no dictionary: a lexicon of only comments is a mistake.
+    if (entries.empty()) return {{}, "the lexicon holds no entry, only comments and empty lines"};
     for (const NamedWord& named : tablet_names) {
         if (!is_word(named.word)) {
             return {{}, "the tablet name " + named.word + " is not A to Z only"};

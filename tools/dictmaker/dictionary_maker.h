@@ -30,11 +30,12 @@ struct MadeDictionary {
 
 // Makes the dictionary from the text of a lexicon: lines of WORD TAB GLOSS [TAB SOURCE]; lines
 // that start with "#" and empty lines are skipped. The names of the tablets come as lines of
-// their own, beside a lexicon line of the same word. Fails when a word is not A to Z, a lexicon
-// word occurs twice, a gloss is empty or holds a full stop or a byte that is not upper-case
-// printable ASCII, a word or gloss would run into the next column of the dictionary window (a
-// word has at most 12 letters, a gloss at most 23 characters), a line would not fit the window,
-// or the text would exceed kMaxTextBytes. The message names the lexicon line or the tablet name.
+// their own, beside a lexicon line of the same word. Fails when the lexicon holds no entry, a
+// word is not A to Z, a lexicon word occurs twice, a gloss is empty or holds a full stop or a
+// byte that is not upper-case printable ASCII, a word or gloss would run into the next column of
+// the dictionary window (a word has at most 12 letters, a gloss at most 23 characters), a line
+// would not fit the window, or the text would exceed kMaxTextBytes. The message names the lexicon
+// line or the tablet name.
 MadeDictionary make_dictionary(std::string_view lexicon,
                                const std::vector<NamedWord>& tablet_names = {});
 

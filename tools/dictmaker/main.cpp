@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: MIT
 // dictmaker LEXICON SPIRIT_TXT OUTPUT...: writes the dictionary made from LEXICON and the names
 // of the tablets of SPIRIT_TXT to every OUTPUT (the build writes enocdic.txt and eno_sa.dic into
-// the run directory). Writes nothing and exits 1 when they do not make a valid dictionary.
+// the run directory). Writes nothing and exits 1 when they do not make a valid dictionary, or
+// when either input is missing, unreadable, empty or too long; each output is written whole or
+// not at all.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
-#include "platform/text_file.h"
 #include "tools/dictmaker/dictionary_maker.h"
+#include "tools/tool_files/input_file.h"
+#include "tools/tool_files/output_file.h"
 
 namespace {
 
-// The tablet file is read as the program reads it: as a text stream, at most this many bytes.
+// The tablet file is read as the program reads it: as a text stream, at most this many bytes. A
+// longer one is refused rather than cut where the program would cut it.
 constexpr std::size_t kTabletTextBytes = 4096;
+
+// Far more than a lexicon whose dictionary fits the programs' 40,000 bytes can hold.
+constexpr std::size_t kLexiconBytes = 1 << 20;
 
 }  // namespace
 
@@ -23,21 +27,20 @@ int main(int argc, char** argv) {
         std::fputs("usage: dictmaker LEXICON SPIRIT_TXT OUTPUT...\n", stderr);
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "dictmaker: cannot read %s\n", argv[1]);
+    std::string lexicon;
+    const std::string lexicon_fault = tool_files::read_input_file(argv[1], kLexiconBytes, lexicon);
+    if (!lexicon_fault.empty()) {
+        std::fprintf(stderr, "dictmaker: %s: %s\n", argv[1], lexicon_fault.c_str());
         return 1;
     }
-    std::string lexicon{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::vector<char> tablet_text(kTabletTextBytes);
-    const auto tablet_length =
-        platform::read_text_file(argv[2], tablet_text.data(), tablet_text.size());
-    if (!tablet_length) {
-        std::fprintf(stderr, "dictmaker: cannot read %s\n", argv[2]);
+    std::string tablet_text;
+    const std::string tablet_fault =
+        tool_files::read_text_input(argv[2], kTabletTextBytes, kTabletTextBytes, tablet_text);
+    if (!tablet_fault.empty()) {
+        std::fprintf(stderr, "dictmaker: %s: %s\n", argv[2], tablet_fault.c_str());
         return 1;
     }
-    const dictmaker::TabletNames names =
-        dictmaker::tablet_names(std::string_view(tablet_text.data(), *tablet_length));
+    const dictmaker::TabletNames names = dictmaker::tablet_names(tablet_text);
     if (!names.error.empty()) {
         std::fprintf(stderr, "dictmaker: %s: %s\n", argv[2], names.error.c_str());
         return 1;
@@ -48,9 +51,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (int i = 3; i < argc; ++i) {
-        std::ofstream out(argv[i], std::ios::binary | std::ios::trunc);
-        out.write(made.text.data(), static_cast<std::streamsize>(made.text.size()));
-        if (!out.flush()) {
+        if (!tool_files::write_whole_file(argv[i], made.text)) {
             std::fprintf(stderr, "dictmaker: cannot write %s\n", argv[i]);
             return 1;
         }

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <vector>
 
 #include "picture/show_picture.h"
@@ -16,6 +15,7 @@
 #include "tools/iconmaker/icon_scaler.h"
 #include "tools/iconmaker/rgba_png.h"
 #include "tools/pic2png/pic_check.h"
+#include "tools/tool_files/output_file.h"
 
 namespace {
 
@@ -48,13 +48,7 @@ int main(int argc, char** argv) {
     }
     const char* in = argv[1];
     const char* out = argv[7];
-    std::ifstream file(in, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "iconmaker: cannot open %s\n", in);
-        return 1;
-    }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-    const std::string fault = pic2png::pic_fault(bytes);
+    const std::string fault = pic2png::pic_file_fault(in);
     if (!fault.empty()) {
         std::fprintf(stderr, "iconmaker: %s: %s\n", in, fault.c_str());
         return 1;
@@ -70,8 +64,11 @@ int main(int argc, char** argv) {
     picture::show_picture(name.data(), 0);
     std::vector<platform::Rgb32> frame(EgaAdapter::kWidth * EgaAdapter::kVisibleLines);
     platform::convert_frame(platform::pc().ega(), frame.data());
-    if (!iconmaker::write_rgba_png(out, iconmaker::scale_to_icon(frame.data(), rect, size), size,
-                                   size)) {
+    const std::vector<std::uint32_t> icon = iconmaker::scale_to_icon(frame.data(), rect, size);
+    const auto write_icon = [&](const char* path) {
+        return iconmaker::write_rgba_png(path, icon, size, size);
+    };
+    if (!tool_files::write_whole_file(out, write_icon)) {
         std::fprintf(stderr, "iconmaker: cannot write %s\n", out);
         return 1;
     }

@@ -1,41 +1,19 @@
 // SPDX-License-Identifier: MIT
 // pic2png IN.pic OUT.png: shows a PIC picture with the program's own loader on the emulated EGA
 // (page 0 of a freshly cleared screen) and writes the 640x350 result as a PNG file of 4-bit
-// palette indices with the picture's palette. A missing, truncated or foreign file gives a message
-// and exit status 1.
+// palette indices with the picture's palette. A missing, unreadable, empty, truncated or foreign
+// file gives a message naming it and the reason, and exit status 1; the PNG is written whole or
+// not at all.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "picture/show_picture.h"
 #include "platform/host/shared/png_file.h"
 #include "platform/pc.h"
 #include "tools/pic2png/pic_check.h"
-
-namespace {
-
-// Far more than any 640x350 picture of four planes takes, packed or not.
-constexpr std::size_t kMaxFileBytes = 1 << 20;
-
-// The file's bytes, up to one more than kMaxFileBytes, read a piece at a time so that a small
-// file costs little.
-bool read_file(const char* path, std::vector<std::uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    constexpr std::size_t kPiece = 1 << 16;
-    bytes.clear();
-    while (bytes.size() <= kMaxFileBytes) {
-        const std::size_t had = bytes.size();
-        bytes.resize(had + kPiece);
-        const std::size_t got = std::fread(bytes.data() + had, 1, kPiece, file);
-        bytes.resize(had + got);
-        if (got < kPiece) break;
-    }
-    std::fclose(file);
-    return true;
-}
-
-}  // namespace
+#include "tools/tool_files/output_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -44,16 +22,7 @@ int main(int argc, char** argv) {
     }
     const char* in = argv[1];
     const char* out = argv[2];
-    std::vector<std::uint8_t> bytes;
-    if (!read_file(in, bytes)) {
-        std::fprintf(stderr, "pic2png: cannot open %s\n", in);
-        return 1;
-    }
-    if (bytes.size() > kMaxFileBytes) {
-        std::fprintf(stderr, "pic2png: %s: too large for a 640x350 PIC picture\n", in);
-        return 1;
-    }
-    const std::string fault = pic2png::pic_fault(bytes);
+    const std::string fault = pic2png::pic_file_fault(in);
     if (!fault.empty()) {
         std::fprintf(stderr, "pic2png: %s: %s\n", in, fault.c_str());
         return 1;
@@ -67,7 +36,10 @@ int main(int argc, char** argv) {
 
     platform::pc().video_bios().set_mode(platform::VideoBios::kModeEga640x350);
     picture::show_picture(buffer.data(), 0);
-    if (!platform::write_page_png(out, platform::pc().ega())) {
+    const auto write_png = [](const char* path) {
+        return platform::write_page_png(path, platform::pc().ega());
+    };
+    if (!tool_files::write_whole_file(out, write_png)) {
         std::fprintf(stderr, "pic2png: cannot write %s\n", out);
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "tools/pic2png/pic_check.h"
 
 #include "picture/pic_format.h"
+#include "tools/tool_files/input_file.h"
 
 namespace pic2png {
 
@@ -48,6 +49,13 @@ std::string pic_fault(const std::vector<std::uint8_t>& bytes) {
         at += packed;
     }
     return {};
+}
+
+std::string pic_file_fault(const char* path) {
+    std::string bytes;
+    std::string fault = tool_files::read_input_file(path, kMaxPicFileBytes, bytes);
+    if (!fault.empty()) return fault;
+    return pic_fault(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 }  // namespace pic2png
