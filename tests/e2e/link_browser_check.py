@@ -14,7 +14,9 @@ driver's frames of the same links:
 - the control shares through navigator.share where there is one (stubbed: headless Chromium has
   none), else copies to the clipboard, always shows the link in its field, and offers no link
   over 4,096 characters;
-- with the network gone, a link opens from the service worker's copy.
+- with the network gone, a link opens from the service worker's copy;
+- from the atlas beside the page, a name of every kind on every tablet opens the page on a
+  screen whose text shows the name (the tablet spirit name: its tablet).
 Usage: /usr/bin/python3 link_browser_check.py WEB_DIR RUN_DIR VELDRAN_HEADLESS JOURNEYS_DIR
        GUIDE_DIR"""
 
@@ -284,6 +286,43 @@ def offline(driver, web_dir, work, frames):
     print("link browser check: a link opens offline")
 
 
+# The first row of every kind of name on an atlas page: its letters and its link to the program.
+ATLAS_ROWS = """
+const rows = {};
+for (const row of document.querySelectorAll('tr.name')) {
+  const link = row.querySelector('a.program');
+  if (!(row.dataset.kind in rows)) {
+    rows[row.dataset.kind] = [row.dataset.letters, link ? link.getAttribute('href') : null];
+  }
+}
+return rows;
+"""
+SCREEN_TEXT = "return document.getElementById('screen-rows').textContent"
+
+
+def atlas_links(driver, url, web_dir):
+    tablets = ("air", "water", "fire", "earth")
+    if not os.path.exists(os.path.join(web_dir, "atlas", "air.html")):
+        raise AssertionError("the web build has no atlas beside the page")
+    for tablet in tablets:
+        driver.get(url + "atlas/%s.html" % tablet)
+        rows = driver.execute_script(ATLAS_ROWS)
+        if len(rows) != 10:
+            raise AssertionError("%s: the atlas page has kinds %s" % (tablet, sorted(rows)))
+        for kind, (letters, href) in sorted(rows.items()):
+            if not href:
+                raise AssertionError("%s %s: no link to the program" % (tablet, kind))
+            shown = tablet.upper() if kind == "tablet-spirit" else letters
+            driver.get(url + "atlas/%s.html" % tablet)
+            driver.find_element("css selector", 'a.program[href="%s"]' % href).click()
+            page = browser_page.Page.__new__(browser_page.Page)
+            page.driver = driver
+            page.wait_for(SCREEN_TEXT + ".includes(arguments[0])".replace(
+                "arguments[0]", repr(shown)),
+                "%s %s (%s): the screen %s does not show it" % (tablet, kind, href, shown))
+    print("link browser check: the atlas's names open the program's screens that show them")
+
+
 def main():
     if len(sys.argv) != 6:
         sys.exit(__doc__)
@@ -303,9 +342,12 @@ def main():
             coming_back(driver, server.url, frames)
             share(driver, server.url, frames)
             recorded_links(driver, server.url, frames, journeys)
+            atlas_links(driver, server.url, web_dir)
             offline(driver, web_dir, work, frames)
+            # The network gone, and the atlas pages' favicon, which the check's server lacks.
             errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"
-                      and "ERR_INTERNET_DISCONNECTED" not in e["message"]]
+                      and "ERR_INTERNET_DISCONNECTED" not in e["message"]
+                      and "favicon.ico" not in e["message"]]
             if errors:
                 raise AssertionError("console errors: %s" % errors)
         finally:
