@@ -6,7 +6,9 @@
 # icon maker's, from the native build), the pictures' text alternatives, the atlas of the
 # tablets' names where scripts/build-atlas.sh exists, and last the service worker, which keeps
 # every file then in build/web/ for offline use. The glyph table, the run directory and the icons
-# come from the native build in build/, which this brings up to date first. Called by ./run web
+# come from the native build in build/, which this brings up to date first. Then the page for
+# any static host: build/veldran-web-VERSION.tar.gz, the files of build/web/ in a folder
+# veldran-web-VERSION/ with HOSTING.md, which says what the host must send. Called by ./run web
 # and ./test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -65,3 +67,19 @@ awk -F'\t' -v OFS='\t' -v web="$web" '
 
 # The service worker last, over every file the page now has.
 scripts/write-service-worker.sh "$web"
+
+# The tarball: its files in name order, owned by nobody in particular, dated by the last commit
+# (or now, outside a git tree), so that the same page makes the same tarball.
+version=$(sed -n 's/^project(veldran VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || { echo "build-web.sh: no version in CMakeLists.txt" >&2; exit 1; }
+name=veldran-web-$version
+stage=build/web-tarball
+rm -rf "$stage" build/veldran-web-*.tar.gz
+mkdir -p "$stage"
+cp -a "$web" "$stage/$name"
+cp platform/host/web/HOSTING.md "$stage/$name/HOSTING.md"
+stamp=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+tar -C "$stage" --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$stamp" \
+  --mode='u+rwX,go+rX,go-w' -cf - "$name" | gzip -9n > "build/$name.tar.gz"
+rm -rf "$stage"
+echo "the page for a static host: build/$name.tar.gz" >&2

@@ -4,6 +4,7 @@
 // page gives a link to open as `--open LINK` (the URL's fragment, or the journey it kept for a
 // reload); a bad link is refused on the page's status line and the program starts at the splash.
 // The page itself watches a recorded journey for the program's end, which it treats as a bad link.
+#include "platform/command_line.h"
 #include "platform/host/web/web_host.h"
 #include "platform/pc.h"
 #include "shell/entry.h"
@@ -11,6 +12,7 @@
 #include "shell/link_journey.h"
 #include "shell/open_link.h"
 #include "shell/program_options.h"
+#include "shell/screen_places.h"
 
 int main(int argc, char** argv) {
     // Made before the globals, so it outlives them: the Screen's restore of the start-up video
@@ -20,15 +22,21 @@ int main(int argc, char** argv) {
         const auto link = shell::link_to_screen(journey, lost);
         return link.fragment.empty() ? "!" + link.refusal : "#" + link.fragment;
     });
-    const shell::ProgramOptions options = shell::read_program_options(argc, argv);
-    if (options.open_link) {
-        const auto link = shell::open_link(*options.open_link, nullptr);
+    // The page's own arguments: it gives nothing else.
+    constexpr platform::CommandDescription kPage{.program = "veldran",
+                                                 .usage = "[OPTION]...",
+                                                 .summary = "",
+                                                 .options = shell::kProgramOptions};
+    const platform::CommandLine command = platform::read_command_line(argc, argv, kPage);
+    if (const auto open = command.value(shell::kOpenOption)) {
+        const auto link = shell::open_link(*open, nullptr);
         if (link.refusal.empty())
             host.replay(link.journey);
         else
             host.link_refused(link.refusal);
     }
     platform::pc().attach_host(&host);
+    host.set_places_text(shell::screen_places_text);
     shell::build_globals();
     shell::veldran_main();
 }

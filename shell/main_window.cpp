@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// veldran in a real window: the window host, the program's globals, then its entry routine.
-// `veldran --open LINK` replays the link's journey before the first frame; a bad link is said on
-// standard error and the program starts at the splash as usual.
+// veldran in a real window: the command line, the window host, the program's globals, then its
+// entry routine. Arguments that are not options are ignored, as they always were. With
+// `--open LINK` the window replays the link's journey before its first frame; a bad link is said
+// on standard error and the program starts at the splash as usual.
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "platform/command_line.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/pc.h"
 #include "shell/entry.h"
@@ -14,16 +16,26 @@
 #include "shell/open_link.h"
 #include "shell/program_options.h"
 
+namespace {
+
+constexpr platform::CommandDescription kCommand{
+    .program = "veldran",
+    .usage = "[OPTION]...",
+    .summary = "The Enochian tablets, their names and the gematric values of words, in a window.",
+    .options = shell::kProgramOptions,
+    .note = "Arguments that do not begin with '-' are ignored.",
+    .manual = "veldran",
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const shell::ProgramOptions options = shell::read_program_options(argc, argv);
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "veldran: %s\n", options.error.c_str());
-        return 2;
-    }
+    const platform::CommandLine command = platform::read_command_line(argc, argv, kCommand);
+    if (command.exit_status) return *command.exit_status;
     // The link is read and its journey tried before the window opens.
     shell::LinkToOpen link;
-    if (options.open_link) {
-        link = shell::open_link(*options.open_link, shell::journey_ends_program);
+    if (const auto open = command.value(shell::kOpenOption)) {
+        link = shell::open_link(*open, shell::journey_ends_program);
         if (!link.refusal.empty()) std::fprintf(stderr, "veldran: %s\n", link.refusal.c_str());
     }
     std::string error;

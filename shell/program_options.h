@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: MIT
-// veldran's command line: `--open LINK` (or `--open=LINK`) starts the program at the screen the
-// link names; LINK is a whole URL or only its fragment. Without it veldran starts as it always
-// has, at the splash, and every other argument is ignored.
+// veldran's own options, read by the mains of the window and of the page with the command line
+// reader of platform/command_line.h. `--open LINK` starts the program at the screen a link names;
+// LINK is the page's whole address or only the part after its '#'. Without it veldran starts as
+// it always has, at the splash.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <array>
+
+#include "platform/command_line.h"
 
 namespace shell {
 
-struct ProgramOptions {
-    std::optional<std::string> open_link;
-    std::string error;  // not empty when the command line cannot be followed
-};
+constexpr std::string_view kOpenOption = "--open";
 
-ProgramOptions read_program_options(int argc, char** argv);
+constexpr std::array<platform::CommandOption, 1> kProgramOptions{{
+    {kOpenOption, "LINK",
+     "start at the screen LINK names: the web page's address with it, or the part after '#'"},
+}};
 
 }  // namespace shell

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "buffers/shared_buffers.h"
 #include "gematria/show_number.h"
@@ -29,6 +31,8 @@ constexpr const char* kLabelsBelow[] = {
     "Ruling Angel: ", "Spirit: ",    "Number of Spirit: ",
 };
 constexpr int kFirstLabelRow = 6;
+constexpr int kLabelRows = static_cast<int>(std::size(kLabelsAbove)) + buffers::kSeniorCount +
+                           static_cast<int>(std::size(kLabelsBelow));
 
 struct NameField {
     int row, col;
@@ -54,17 +58,25 @@ void write_marker_text(int row, int col, ui::TextAttr attr, bool marked) {
 
 }  // namespace
 
-void draw_panel_labels() {
-    int row = kFirstLabelRow;
-    for (const char* label : kLabelsAbove)
-        ui::put_text(row++, kPanelLabelColumn, kPanelText, label);
-    for (int k = 0; k < buffers::kSeniorCount; ++k) {
+std::string panel_label(int row) {
+    constexpr int kAbove = static_cast<int>(std::size(kLabelsAbove));
+    constexpr int kBelow = static_cast<int>(std::size(kLabelsBelow));
+    const int i = row - kFirstLabelRow;
+    if (i < 0) return "";
+    if (i < kAbove) return kLabelsAbove[i];
+    if (const int k = i - kAbove; k < buffers::kSeniorCount) {
         char label[24];
         std::snprintf(label, sizeof label, "Senior %d (%s): ", k + 1, kSeniorPlanets[k]);
-        ui::put_text(row++, kPanelLabelColumn, kPanelText, label);
+        return label;
     }
-    for (const char* label : kLabelsBelow)
-        ui::put_text(row++, kPanelLabelColumn, kPanelText, label);
+    const int below = i - kAbove - buffers::kSeniorCount;
+    return below < kBelow ? kLabelsBelow[below] : "";
+}
+
+void draw_panel_labels() {
+    for (int row = kFirstLabelRow; row < kFirstLabelRow + kLabelRows; ++row) {
+        ui::put_text(row, kPanelLabelColumn, kPanelText, panel_label(row).c_str());
+    }
 }
 
 void refresh_panel() {

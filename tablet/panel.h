@@ -4,6 +4,8 @@
 // the buffers of buffers/shared_buffers.h.
 #pragma once
 
+#include <string>
+
 #include "tablet/name_derivation.h"
 
 namespace tablet {
@@ -22,6 +24,8 @@ constexpr int kPanelLabelColumn = 40;
 
 // The 17 labels, each at column 40 in attribute 7.
 void draw_panel_labels();
+// The label of panel row `row` (6 to 22), as drawn ("Spirit: "); "" for any other row.
+std::string panel_label(int row);
 
 // Composes the Archangel and the Ruling Angel, then writes every name in attribute 7 (each
 // Senior with its marker when its spellings can be offered) and the Number of Spirit, the

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "buffers/shared_buffers.h"
 #include "tablet/panel.h"
 #include "ui/mouse.h"
+#include "ui/places.h"
 #include "ui/text_cells.h"
 #include "ui/window.h"
 
@@ -108,11 +111,19 @@ void choose_alternative(SpelledName name, int count) {
     ui::put_text(kTitleRow, kTitleColumn, look.title_attr, look.title);
     const bool columns_of_eight = name == SpelledName::kerub;
     const int shown = entries_shown(name, count);
+    ui::PlaceGroup places(true);
+    std::vector<ui::Place> entries;
+    entries.reserve(static_cast<std::size_t>(shown));
     for (int j = 0; j < shown; ++j) {
         const int row = kFirstEntryRow + (columns_of_eight ? j % kRowsShown : j);
         const int col = kEntryColumn + (columns_of_eight ? kKerubColumnStep * (j / kRowsShown) : 0);
-        ui::put_text(row, col, kEntryText, buffers::permutation_list->entries[j]);
+        const char* entry = buffers::permutation_list->entries[j];
+        ui::put_text(row, col, kEntryText, entry);
+        entries.push_back(ui::cell_place(
+            ui::PlaceKind::entry, row, col,
+            std::max(1, static_cast<int>(strnlen(entry, buffers::kAlternativeBytes))), entry));
     }
+    places.set(std::move(entries));
 
     int chosen = -1;
     while (chosen < 0) {
@@ -120,6 +131,7 @@ void choose_alternative(SpelledName name, int count) {
         wait_for_click(row, col);
         chosen = entry_at(name, count, row, col);
     }
+    places.set({});
     std::memcpy(field_of(name), buffers::permutation_list->entries[chosen],
                 buffers::kAlternativeBytes);
 

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ui/colour_scheme.h"
 #include "ui/frame.h"
 #include "ui/keyboard.h"
+#include "ui/places.h"
 #include "ui/text_cells.h"
 #include "ui/user_input.h"
 #include "ui/window.h"
@@ -77,6 +79,19 @@ KeyCode run_dialog(const DialogPlace& place, int button_count, const MenuItem* b
                         buttons[i].text);
     }
 
+    // The buttons as places, from their frames' top to their bottom.
+    PlaceGroup places(true);
+    std::vector<Place> button_places;
+    button_places.reserve(static_cast<std::size_t>(button_count));
+    for (int i = 0; i < button_count; ++i) {
+        button_places.push_back(pixel_place(PlaceKind::button, (box.starts[i] - 1) * 8,
+                                            (frame_top - 1) * 14,
+                                            (frame_right(i) - box.starts[i] + 1) * 8,
+                                            (frame_bottom - frame_top + 1) * 14, buttons[i].text));
+    }
+    places.set(std::move(button_places));
+    places.set_current(0);
+
     int selected = 0;
     for (;;) {
         KeyCode event = 0;
@@ -107,6 +122,7 @@ KeyCode run_dialog(const DialogPlace& place, int button_count, const MenuItem* b
         }
 
         if (event == kKeyEscape) {
+            places.set({});
             window.close();
             return kKeyEscape;
         }
@@ -115,12 +131,14 @@ KeyCode run_dialog(const DialogPlace& place, int button_count, const MenuItem* b
                 draw_button_frame(selected, kFrameSingle);
                 selected = (selected + (event == kKeyLeft ? button_count - 1 : 1)) % button_count;
                 draw_button_frame(selected, kFrameDouble);
+                places.set_current(selected);
             }
             continue;
         }
         if (event >= 32 && event <= 127) {
             const int chosen = find_item_by_letter(buttons, button_count, event);
             if (chosen < 0) continue;
+            places.set({});
             window.close();
             if (buttons[chosen].action == nullptr) return upper_case(event);
             buttons[chosen].action();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "ui/colour_scheme.h"
 #include "ui/text_cells.h"
@@ -42,15 +44,21 @@ void DropDown::open() {
     put_char(bar_row_, x_ + t_, normal, kMark);
     put_char(bar_row_ + 1, x_ - 1, normal, kJunction);
     put_char(bar_row_ + 1, x_ + t_, normal, kJunction);
+    std::vector<Place> items;
+    items.reserve(menu_.item_count);
     for (int i = 0; i < menu_.item_count; ++i) {
         const MenuItem& item = menu_.items[i];
         put_hotkey_text(bar_row_ + 2 + i, x_, item.hot_key_index, normal, item.text);
+        items.push_back(
+            cell_place(PlaceKind::menu_item, bar_row_ + 2 + i, x_ - 1, w_ + 2, item.text));
     }
+    places_.set(std::move(items));
     select(0);
 }
 
 void DropDown::close() {
     const TextAttr normal = colour_scheme().normal;
+    places_.set({});
     window_.close();
     put_char(bar_row_, x_ - 1, normal, ' ');
     put_char(bar_row_, x_ + t_, normal, ' ');
@@ -67,6 +75,7 @@ void DropDown::show_selected(bool highlighted) {
 void DropDown::select(int item) {
     selected_ = item;
     show_selected(true);
+    places_.set_current(item);
 }
 
 int DropDown::item_at(int row, int col) const {

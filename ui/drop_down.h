@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/menu.h"
+#include "ui/places.h"
 #include "ui/window.h"
 
 namespace ui::detail {
@@ -41,6 +42,7 @@ private:
     int w_;  // the widest of the title and the items
     Window window_;
     int selected_ = 0;
+    PlaceGroup places_{true};  // the items while the list is open
 };
 
 }  // namespace ui::detail

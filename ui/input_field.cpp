@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ui/keyboard.h"
+#include "ui/places.h"
 #include "ui/text_cells.h"
 #include "ui/text_cursor.h"
 
@@ -31,8 +32,13 @@ KeyCode input_field(int row, int col, int width, TextAttr attr, std::span<char> 
         buffer[length] = '\0';
     }
 
+    // The field as a screen reader's host follows it, until the entry ends.
+    struct Noted {
+        ~Noted() { note_field({0, 0, 0, nullptr}); }
+    } noted;
     char line[kDisplayLineBytes];
     for (;;) {
+        note_field({row, col, width, buffer.data()});
         std::snprintf(line, sizeof line, "%-*.*s", width, static_cast<int>(length), buffer.data());
         put_text(row, col, attr, line);
         const int cursor = col + static_cast<int>(length) - (length == capacity ? 1 : 0);

@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 #include "ui/colour_scheme.h"
 #include "ui/drop_down.h"
@@ -39,14 +40,19 @@ void MenuBar::draw() {
     title_columns_.assign(menu_count_, 0);
     hot_key_letters_.assign(menu_count_, 0);
     int col = kFirstTitleColumn;
+    std::vector<Place> titles;
+    titles.reserve(menu_count_);
     for (int m = 0; m < menu_count_; ++m) {
         const MenuDef& menu = menus_[m];
         title_columns_[m] = static_cast<std::uint16_t>(col);
         hot_key_letters_[m] = static_cast<char>(
             upper_case(static_cast<unsigned char>(menu.title[menu.hot_key_index])));
         put_hotkey_text(row_, col, menu.hot_key_index, normal, menu.title);
+        titles.push_back(
+            cell_place(PlaceKind::menu_title, row_, col, length(menu.title), menu.title));
         col += length(menu.title) + kTitleGap;
     }
+    places_.set(std::move(titles));
     set_text_pos(saved_row, saved_col);
     text_cursor_show();
 }

@@ -10,6 +10,7 @@
 
 #include "ui/key_codes.h"
 #include "ui/menu.h"
+#include "ui/places.h"
 
 namespace ui {
 
@@ -48,6 +49,7 @@ private:
     std::vector<char> hot_key_letters_;
     const MenuDef* menus_;
     Action bar_help_;
+    PlaceGroup places_{false};  // the titles, once drawn
 };
 
 }  // namespace ui

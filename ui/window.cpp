@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/places.h"
 #include "ui/saved_block.h"
 #include "ui/text_cells.h"
 #include "ui/text_cursor.h"
@@ -57,6 +58,7 @@ void Window::open() {
     saved_col_ = static_cast<std::uint16_t>(col);
     set_text_pos(row1_ + inset(), col1_ + inset());
     text_cursor_hide();
+    note_window_open(this, row1_, col1_, row2_, col2_);
 }
 
 void Window::close() {
@@ -65,6 +67,7 @@ void Window::close() {
     save_under_heap().release(background_);
     background_ = nullptr;
     open_ = 0;
+    note_window_closed(this);
     set_text_pos(saved_row_, saved_col_);
     text_cursor_show();
 }

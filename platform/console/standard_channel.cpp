@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // POSIX file descriptors 0 and 1 with termios and poll. The terminal's own mode is kept in static
-// storage so that the signal handler, which may run during a key wait, can give it back before the
+// storage so that the signal handler, which may run at any time, can give it back before the
 // signal's default action ends the process.
 //
 // A write with an idle limit stays a plain blocking write, since standard output may be a pipe, a
@@ -26,13 +26,19 @@ namespace platform {
 namespace {
 
 termios own_mode;
-volatile std::sig_atomic_t raw_in_force = 0;
+// The terminal's own mode without output translation: the console ends its lines with CR LF
+// itself, which a terminal's LF to CR LF would make CR CR LF. In force whenever the program may
+// write, so that a caller on a terminal gets the bytes a caller on a socket gets.
+termios output_mode;
+volatile std::sig_atomic_t own_mode_left = 0;
+
+void use_mode(const termios& mode) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+    own_mode_left = &mode != &own_mode;
+}
 
 void restore_own_mode() {
-    if (raw_in_force) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &own_mode);
-        raw_in_force = 0;
-    }
+    if (own_mode_left) use_mode(own_mode);
 }
 
 void on_ending_signal(int signal_number) {
@@ -50,7 +56,7 @@ void install_ending_handlers() {
 
 // Raw for one key: no line editing, no echo, CR kept as CR (the console ends lines itself), one
 // byte at a time. The interrupt keys keep the terminal's own setting, so Ctrl-C ends the program
-// at a key wait as it does at a line; output settings stay the terminal's own too.
+// at a key wait as it does at a line.
 termios raw_key_mode(const termios& mode) {
     termios raw = mode;
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ECHONL | IEXTEN));
@@ -149,18 +155,29 @@ StandardChannel::StandardChannel(IdleLimit idle_limit) : idle_limit_(idle_limit)
     std::signal(SIGPIPE, SIG_IGN);
     if (idle_limit_.milliseconds > 0) install_alarm_handler();
     terminal_ = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &own_mode) == 0;
-    if (terminal_) install_ending_handlers();
+    if (!terminal_) return;
+    install_ending_handlers();
+    output_mode = own_mode;
+    output_mode.c_oflag &= static_cast<tcflag_t>(~OPOST);
+    use_mode(output_mode);
 }
 
 StandardChannel::~StandardChannel() { restore_own_mode(); }
 
+// A line is read in the terminal's own mode, which edits and echoes it (its Enter as CR LF); a
+// key in raw mode. Between reads the output mode is back.
 std::size_t StandardChannel::read(InputMode mode, char* buffer, std::size_t capacity) {
-    if (!terminal_ || mode == InputMode::line) return read_some(buffer, capacity);
-    termios raw = raw_key_mode(own_mode);
-    raw_in_force = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    std::size_t got = read_some(buffer, 1);
-    restore_own_mode();
+    if (!terminal_) return read_some(buffer, capacity);
+    std::size_t got = 0;
+    if (mode == InputMode::line) {
+        use_mode(own_mode);
+        got = read_some(buffer, capacity);
+    } else {
+        const termios raw = raw_key_mode(output_mode);
+        use_mode(raw);
+        got = read_some(buffer, 1);
+    }
+    use_mode(output_mode);
     return got;
 }
 
@@ -172,6 +189,7 @@ std::size_t StandardChannel::read_some(char* buffer, std::size_t capacity) {
             Wait waited = wait_for(STDIN_FILENO, POLLIN, limit);
             if (waited == Wait::failed) return 0;
             if (waited == Wait::timed_out) {
+                if (terminal_) use_mode(output_mode);
                 if (write_all(idle_limit_.farewell.data(), idle_limit_.farewell.size())) {
                     idle_ending_ = IdleEnding::quiet_caller;
                     // A telnet server may drop what is left on the terminal as soon as its

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The process's standard input and output as a ByteChannel. When standard input is a terminal it
-// is put in raw no-echo mode only while a single key is awaited and given back its own mode for
-// lines and at exit, also when SIGINT, SIGTERM or SIGHUP ends the program; a pipe or socket is
-// read as bytes come. SIGPIPE is ignored, so a closed output shows as a failed write.
+// is put in raw no-echo mode only while a single key is awaited, has its own mode for lines, and
+// otherwise that mode without output translation, so that the bytes written reach the caller as
+// they are; it is given back its own mode at exit, also when SIGINT, SIGTERM or SIGHUP ends the
+// program. A pipe or socket is read as bytes come. SIGPIPE is ignored, so a closed output shows
+// as a failed write.
 //
 // An idle limit ends a session whose caller has gone quiet or has stopped reading: when a read has
 // waited that long for a byte, the channel writes its farewell, and when output has waited that

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // dictsearch on a terminal (a pseudo-terminal here): raw and silent only while a key is awaited,
-// and the terminal's own mode given back for a line, at exit, and when a signal ends it.
+// the terminal's own mode given back for a line, at exit, and when a signal ends it, and the
+// program's bytes reaching the terminal's other side as they are.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -82,6 +83,12 @@ public:
         return mode.c_lflag;
     }
     tcflag_t own_local_flags() const { return own_mode_.c_lflag; }
+    tcflag_t output_flags() const {
+        termios mode{};
+        tcgetattr(slave_, &mode);
+        return mode.c_oflag;
+    }
+    tcflag_t own_output_flags() const { return own_mode_.c_oflag; }
     int wait_status() {
         int status = 0;
         waitpid(pid_, &status, 0);
@@ -128,6 +135,28 @@ TEST_F(DictsearchTerminal, IsRawAndSilentOnlyWhileAKeyIsAwaited) {
     EXPECT_EQ(session.local_flags(), session.own_local_flags());
 }
 
+// A terminal's output translation (LF to CR LF, on by default) would make each CR LF the program
+// writes CR CR LF; a typed line is still echoed with the terminal's own CR LF.
+TEST_F(DictsearchTerminal, WritesItsBytesUntranslatedAndEchoesALineWithCrLf) {
+    TerminalSession session(dir_.path());
+    ASSERT_NE(session.own_output_flags() & ONLCR, 0U) << "the pseudo-terminal does not translate";
+    ASSERT_TRUE(session.wait_for_output("command: "));
+    session.type("n");
+    ASSERT_TRUE(session.wait_for_output("enter number for search: "));
+    ASSERT_TRUE(session.wait_for_mode(session.own_local_flags() & kLineModeFlags));
+    session.type("194\r");
+    ASSERT_TRUE(session.wait_for_output("BITOM\tFIRE\t194\r\n"));
+    session.type("e");
+    int status = session.wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(session.output().find("\r\r"), std::string::npos) << session.output();
+    EXPECT_NE(session.output().find("\r\nsearching by number\r\nenter number for search: "
+                                    "194\r\nBITOM\tFIRE\t194\r\n"),
+              std::string::npos)
+        << session.output();
+    EXPECT_EQ(session.output_flags(), session.own_output_flags());
+}
+
 TEST_F(DictsearchTerminal, GivesTheTerminalItsModeBackWhenASignalEndsIt) {
     for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
         TerminalSession session(dir_.path());
@@ -137,6 +166,7 @@ TEST_F(DictsearchTerminal, GivesTheTerminalItsModeBackWhenASignalEndsIt) {
         int status = session.wait_status();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << signal_number;
         EXPECT_EQ(session.local_flags(), session.own_local_flags()) << signal_number;
+        EXPECT_EQ(session.output_flags(), session.own_output_flags()) << signal_number;
     }
 }
 

@@ -22,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_page  # noqa: E402
@@ -65,7 +66,8 @@ field.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward',
 # frame both must then show.
 TOUCH_STEPS = [
     (None, None, "splash"),
-    ("key Enter", lambda page: page.tap_element("[data-key=Enter]"), "main"),
+    # The splash waits for a key; a tap on the screen gives it Enter.
+    ("key Enter", lambda page: page.tap_cell(12, 40), "main"),
     ("cell 1 4", lambda page: page.tap_cell(1, 4), "menu"),
     ("key Esc", lambda page: page.tap_element("[data-key=Escape]"), "menu closed"),
     ("key alt+e", lambda page: (page.tap_element("#alt-key"), page.tap_element("#keyboard-key"),
@@ -87,6 +89,38 @@ TOUCH_STEPS = [
 TOUCH_SCREENS = [(390, 844), (844, 390), (820, 1180)]
 
 
+def spirit_squares():
+    """(column, row) of the 64 spirit squares of a tablet: off the great cross (row 6, columns 5
+    and 6) and off their sub-quadrant's cross column (2 or 9), kerub row and cross-bar row (0 and
+    1, or 7 and 8)."""
+    for row in range(13):
+        for column in range(12):
+            if row == 6 or column in (2, 5, 6, 9) or row in ((0, 1) if row < 6 else (7, 8)):
+                continue
+            yield column, row
+
+
+def square_edge_points():
+    """Frame pixels 3 pixels inside each edge of every spirit square (square (column, row) covers
+    x 36 + 19 column to 54 + 19 column, y 56 + 16 row to 71 + 16 row): edge by edge, so that
+    each tap selects a square other than the one before."""
+    squares = list(spirit_squares())
+    edges = [lambda c, r: (36 + 19 * c + 3, 63 + 16 * r), lambda c, r: (54 + 19 * c - 3, 63 + 16 * r),
+             lambda c, r: (45 + 19 * c, 56 + 16 * r + 3), lambda c, r: (45 + 19 * c, 71 + 16 * r - 3)]
+    return [edge(c, r) for edge in edges for c, r in squares]
+
+
+# The WATER tablet opened by taps, then a tap at each edge point, then the magnifier: a slide from
+# one square to another and a lift there, two cancelled slides, and a lift on the menu's title.
+MAGNIFIER_FROM = (45 + 19 * 0, 63 + 16 * 3)
+MAGNIFIER_TO = (45 + 19 * 3, 63 + 16 * 4)
+SQUARE_TAPS_SCRIPT = ["key Enter", "cell 1 4", "cell 4 4", "click %d %d" % WATER_BUTTON,
+                      "shot tablet"]
+for _i, (_x, _y) in enumerate(square_edge_points()):
+    SQUARE_TAPS_SCRIPT += ["click %d %d" % (_x, _y), "shot tap%d" % _i]
+SQUARE_TAPS_SCRIPT += ["click %d %d" % MAGNIFIER_TO, "shot lifted", "cell 1 4", "shot menu"]
+
+
 # More than the keyboard buffer's 16 keys and the dictionary field's 29 characters.
 LONG_PASTE = "Zacar od Zamran, 1659: ol sonf vorsg! ab"
 
@@ -99,7 +133,9 @@ SPELLINGS_SCRIPT = ["key Enter", "key alt+e", "key s", "cell 14 43", "click 64 1
                     "cell 21 45", "shot list", "cell 10 12", "key x", "shot chosen"]
 
 
-def run_headless(run_dir, headless, work, lines):
+def run_headless(run_dir, headless, work, lines, crc_only=False):
+    """The frames of the script's shots by name, as RGB bytes, or with `crc_only` as their
+    CRC-32 (many shots: ImageMagick reads them)."""
     script = os.path.join(work, "journey.script")
     with open(script, "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -109,6 +145,10 @@ def run_headless(run_dir, headless, work, lines):
         raise AssertionError("the headless driver ended with %d: %s"
                              % (status.returncode, status.stderr))
     shots = [line[5:] for line in lines if line.startswith("shot ")]
+    if crc_only:
+        return {name: zlib.crc32(subprocess.run(
+            ["/usr/bin/convert", os.path.join(work, name + ".png"), "rgb:-"],
+            check=True, stdout=subprocess.PIPE).stdout) for name in shots}
     return {name: browser_page.read_png_rgb(os.path.join(work, name + ".png")) for name in shots}
 
 
@@ -121,6 +161,7 @@ def headless_frames(run_dir, headless, work):
     frames = run_headless(run_dir, headless, work, lines)
     frames.update(run_headless(run_dir, headless, work, OWN_KEYS_SCRIPT))
     frames.update(run_headless(run_dir, headless, work, SPELLINGS_SCRIPT))
+    frames["taps"] = run_headless(run_dir, headless, work, SQUARE_TAPS_SCRIPT, crc_only=True)
     lines = []
     for script_step, _, name in TOUCH_STEPS:
         if script_step:
@@ -168,6 +209,8 @@ def journey(driver, url, frames):
     page.wait_for("return !document.getElementById('restart').hidden && "
                   "document.activeElement.id === 'restart'",
                   "after the end no button to start veldran again has the focus")
+    if page.script("return document.querySelectorAll('#places button').length") != 0:
+        raise AssertionError("after the end the page still offers controls of the screen")
     keys = [(key, taken) for key, taken in page.script("return window.keysSeen") if key != "Alt"]
     if keys != [(key, True) for key in ("Enter", "Tab", "F1", "Backspace", "e", "s", "e", "e")]:
         raise AssertionError("the program did not take every key from the browser: %s" % keys)
@@ -280,11 +323,19 @@ def copied_text(page):
     return clipboard_text(page)
 
 
+def readable(text):
+    """The copy's text as the region reads it: frame and shading characters and runs of blanks
+    are not read out."""
+    return "\n".join(re.sub(" {2,}", " ", re.sub("[\u2500-\u259F]", " ", row)).strip()
+                     for row in text.split("\n"))
+
+
 def check_region(page, what):
-    """The region's rows hold the copy's text of the same settled frame."""
+    """The region's rows hold the copy's text of the same settled frame, without its frames and
+    runs of blanks."""
     deadline = time.monotonic() + 10
     while True:
-        copied = copied_text(page)
+        copied = readable(copied_text(page))
         rows = page.script(REGION_ROWS)
         if rows == copied:
             return rows
@@ -350,6 +401,106 @@ def touch_journey(driver, url, frames, width, height):
         raise AssertionError("%s: console errors: %s" % (size, errors))
 
 
+def wait_for_crc(page, crc, timeout_s=5):
+    """Whether the canvas comes to have CRC `crc` within `timeout_s`."""
+    deadline = time.monotonic() + timeout_s
+    while page.canvas_crc() != crc:
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
+
+
+MAGNIFIER_RECT = """
+const m = document.getElementById('magnifier');
+if (m.hidden) return null;
+const r = m.getBoundingClientRect();
+return [r.left, r.top, r.width, r.height];
+"""
+
+
+def taps_on_squares(driver, url, crcs, width, height):
+    """Taps 3 frame pixels inside each edge of every spirit square of the WATER tablet select that
+    square, as the headless driver's clicks at the same pixels; the magnifier's slide and lift,
+    its cancel by sliding off and by a second finger, and its place over row 1; no pointer drawn
+    after the taps; two fingers zoom the page from the screen."""
+    size = "%dx%d" % (width, height)
+    page = browser_page.Page(driver, url)
+    page.wait_for("return document.getElementById('picture-text').textContent.includes('splash')",
+                  size + ": no splash")
+    for act in (lambda: page.tap_cell(12, 40), lambda: page.tap_cell(1, 4),
+                lambda: page.tap_cell(4, 4), lambda: page.tap_pixel(*WATER_BUTTON)):
+        time.sleep(0.3)
+        act()
+    if not wait_for_crc(page, crcs["tablet"], 20):
+        raise AssertionError("%s: the WATER tablet opened by taps differs from the headless frame"
+                             % size)
+    wrong = []
+    for i, point in enumerate(square_edge_points()):
+        page.tap_pixel(*point)
+        if not wait_for_crc(page, crcs["tap%d" % i]):
+            wrong.append(point)
+            if len(wrong) == 4:
+                break
+    if wrong:
+        raise AssertionError("%s: taps at %s selected another square than the headless clicks"
+                             % (size, wrong))
+    if page.script("return getComputedStyle(document.getElementById('pointer')).visibility") \
+            != "hidden":
+        raise AssertionError("%s: the pointer is drawn after a tap" % size)
+
+    def held(point, what):
+        page.fingers("touchStart", point)
+        time.sleep(0.5)
+        rect = page.script(MAGNIFIER_RECT)
+        if rect is None or not inside(rect, width, height):
+            raise AssertionError("%s: %s: the magnifier is %s, not inside the viewport"
+                                 % (size, what, rect))
+        if rect[2] < 3 * 40 or rect[3] < 3 * 25:
+            raise AssertionError("%s: %s: the magnifier is only %s" % (size, what, rect))
+        return rect
+
+    start = page.frame_to_viewport(*MAGNIFIER_FROM)
+    end = page.frame_to_viewport(*MAGNIFIER_TO)
+    rect = held(start, "a slide")
+    if rect[1] + rect[3] > start[1]:
+        raise AssertionError("%s: the magnifier %s is not above the finger at %s"
+                             % (size, rect, start))
+    for k in range(1, 6):
+        page.fingers("touchMove", (start[0] + (end[0] - start[0]) * k / 5,
+                                   start[1] + (end[1] - start[1]) * k / 5))
+        time.sleep(0.03)
+    page.fingers("touchEnd")
+    if not wait_for_crc(page, crcs["lifted"]):
+        raise AssertionError("%s: a lift after a slide did not click where the finger was" % size)
+    below = (start[0], page.rect("screen")[1] + page.rect("screen")[3] + 20)
+    for what, cancel in (("sliding off the screen", lambda: page.fingers("touchMove", below)),
+                         ("a second finger", lambda: page.fingers("touchStart", start, end))):
+        held(start, what)
+        cancel()
+        page.wait_for("return document.getElementById('magnifier').hidden",
+                      "%s: %s leaves the magnifier shown" % (size, what), timeout_s=3)
+        page.fingers("touchEnd")
+        time.sleep(0.5)
+        if page.canvas_crc() != crcs["lifted"]:
+            raise AssertionError("%s: the touch cancelled by %s clicked" % (size, what))
+    held(page.frame_to_viewport(*cell(1, 4)), "row 1")
+    page.fingers("touchEnd")
+    if not wait_for_crc(page, crcs["menu"]):
+        raise AssertionError("%s: a lift on row 1 did not open the menu" % size)
+
+    # Two fingers spread on the screen zoom the page.
+    left, top, w, h = page.rect("screen")
+    cx, cy = left + w / 2, top + h / 2
+    page.fingers("touchStart", (cx - 20, cy), (cx + 20, cy))
+    for k in range(1, 11):
+        page.fingers("touchMove", (cx - 20 - 8 * k, cy), (cx + 20 + 8 * k, cy))
+        time.sleep(0.02)
+    page.fingers("touchEnd")
+    page.wait_for("return visualViewport.scale > 1.5", "%s: two fingers on the screen do not "
+                  "zoom the page" % size, timeout_s=5)
+
+
 CACHE_NAMES = """
 const done = arguments[arguments.length - 1];
 caches.keys().then(done, (e) => done(['! ' + e]));
@@ -378,7 +529,15 @@ def offline(driver, web_dir, work, frames):
         f.write("\n".join(line + " (new build)" if line.startswith("b_cross.pic") else line
                           for line in lines))
     subprocess.run([WRITE_SERVICE_WORKER, copy], check=True)
+    # The page finds the new build, says so, and restarts into it when asked.
     page = browser_page.Page(driver, server.url)
+    page.wait_for("return !document.getElementById('update').hidden",
+                  "the page does not say that a new build is ready", timeout_s=30)
+    if "A new version of veldran is ready" not in page.script(
+            "return document.getElementById('update').textContent"):
+        raise AssertionError("the update notice says %r"
+                             % page.script("return document.getElementById('update').textContent"))
+    driver.find_element("id", "update-restart").click()
     deadline = time.monotonic() + 30
     while True:
         names = driver.execute_async_script(CACHE_NAMES)
@@ -388,6 +547,8 @@ def offline(driver, web_dir, work, frames):
             raise AssertionError("a new build did not replace the kept files: %s, then %s"
                                  % (first, names))
         time.sleep(0.2)
+    page.wait_for("return document.getElementById('picture-text').textContent"
+                  ".includes('(new build)')", "after the restart the page runs the old build")
     server.close()
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
@@ -492,6 +653,174 @@ def atlas_link(driver, url, web_dir):
         raise AssertionError("the page's links are %s, not %s" % (links, expected))
 
 
+def keyboard_only(driver, url, frames):
+    """With the keyboard alone: the focus on the screen shows, F6 reaches the line under the
+    screen and Shift+F6 comes back, and the browser's reload and address-bar keys are left to it
+    (headless Chromium has no address bar to watch, so the page's record says they were not
+    cancelled)."""
+    page = browser_page.Page(driver, url)
+    page.script(RECORD_KEYS)
+    page.wait_for_frame(frames["splash"], "keyboard: splash")
+    page.keys(Keys.ENTER)
+    page.wait_for_frame(frames["main"], "keyboard: main")
+    if not page.script("return document.querySelector('#screen:focus-visible') !== null && "
+                       "getComputedStyle(document.getElementById('screen')).outlineStyle "
+                       "!== 'none'"):
+        raise AssertionError("keyboard: the focus on the screen is not visible")
+    if not page.script("return document.getElementById('focus-hint').offsetWidth > 0"):
+        raise AssertionError("keyboard: no hint shows the way off the screen")
+    page.keys(Keys.F6)
+    if page.script("return document.activeElement.closest('footer') !== null") is not True:
+        raise AssertionError("keyboard: F6 does not reach the line under the screen")
+    page.keys((Keys.SHIFT, Keys.F6))
+    if page.script("return document.activeElement.id") != "screen":
+        raise AssertionError("keyboard: Shift+F6 does not come back to the screen")
+    page.script("window.keysSeen = []")
+    page.keys(Keys.F5, (Keys.CONTROL, "r"), (Keys.CONTROL, "l"), (Keys.ALT, "d"))
+    seen = [(key, prevented) for key, prevented in page.script("return window.keysSeen")
+            if key not in ("Control", "Alt")]
+    if seen != [("F5", False), ("r", False), ("l", False), ("d", False)]:
+        raise AssertionError("keyboard: the browser's keys were cancelled: %s" % seen)
+    page.wait_for_frame(frames["main"], "keyboard: the browser's keys reached veldran")
+
+
+# Records what the live region "announce" says, each time it changes.
+RECORD_ANNOUNCEMENTS = """
+window.said = [];
+const box = document.getElementById('announce');
+new MutationObserver(() => { if (box.textContent) window.said.push(box.textContent); })
+  .observe(box, {childList: true, subtree: true, characterData: true});
+"""
+
+# The screen reader's table: what is done, and what must then be said (all of it, in one
+# announcement or more).
+ANNOUNCED = [
+    ("open a menu", lambda page: page.keys((Keys.ALT, "e")),
+     "Analyze word. Select tablet. Dictionary. Exit program"),
+    ("Down", lambda page: page.keys(Keys.ARROW_DOWN), "Select tablet, 2 of 4"),
+    ("Up", lambda page: page.keys(Keys.ARROW_UP), "Analyze word, 1 of 4"),
+    ("open a window", lambda page: page.keys(Keys.ENTER), "Anaylize Word. Word:"),
+    ("a typed letter", lambda page: page.keys("b"), "b"),
+    ("Backspace", lambda page: page.keys(Keys.BACKSPACE), "b removed"),
+    ("close a window", lambda page: page.keys(Keys.ESCAPE, "x"), "Main screen"),
+    ("open a dialog", lambda page: page.keys((Keys.ALT, "e"), "s"),
+     "Select Elemental Tablet. AIR WATER FIRE EARTH"),
+    ("the dialog's highlight", lambda page: page.keys(Keys.ARROW_RIGHT), "WATER, 2 of 4"),
+    ("choose a square", lambda page: (page.keys(Keys.ENTER), time.sleep(1),
+                                      page.click(45 + 19 * 3, 63 + 16 * 2)),
+     "row 3, column 4, c. Spirit: coTo, Kerub: AdTa"),
+]
+
+
+def screen_reader(driver, url):
+    """The named controls as the accessibility tree gives them, and what the live region says for
+    each action of the table: the program's event, without frame characters or runs of blanks.
+    Prints the characters said per action."""
+    page = browser_page.Page(driver, url)
+    page.wait_for("return document.getElementById('picture-text').textContent.includes('splash')",
+                  "screen reader: no splash")
+    page.script(RECORD_ANNOUNCEMENTS)
+    page.keys(Keys.ENTER)
+    page.wait_for("return document.querySelectorAll('#places button').length === 1",
+                  "screen reader: no main screen")
+    time.sleep(0.6)
+    figures = []
+    for what, act, expected in ANNOUNCED:
+        page.script("window.said = []")
+        act(page)
+        deadline = time.monotonic() + 10
+        while expected not in " ".join(said := page.script("return window.said")):
+            if time.monotonic() > deadline:
+                raise AssertionError("screen reader: %s says %s, not %r" % (what, said, expected))
+            time.sleep(0.1)
+        time.sleep(0.4)
+        said = page.script("return window.said")
+        for text in said:
+            if re.search("[\u2500-\u259F]", text) or "   " in text:
+                raise AssertionError("screen reader: %s says frames or blanks: %r" % (what, text))
+        figures.append("%s %d" % (what, sum(map(len, said))))
+    print("characters said: " + ", ".join(figures))
+    tree = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    buttons = [(n.get("name", {}).get("value", ""),
+                any(p["name"] == "pressed" and p["value"]["value"] == "true"
+                    for p in n.get("properties", [])))
+               for n in tree if n.get("role", {}).get("value") == "button"]
+    if ("row 3, column 4, c", True) not in buttons or ("Enochian", False) not in buttons:
+        raise AssertionError("screen reader: the accessibility tree's buttons are %s" % buttons)
+    links = [n.get("name", {}).get("value", "") for n in tree
+             if n.get("role", {}).get("value") == "link"]
+    if "the atlas's page of this tablet" not in links:
+        raise AssertionError("screen reader: the tablet's text alternative links no atlas page: %s"
+                             % links)
+
+
+CONTROLS = """
+return Array.from(document.querySelectorAll('#places button'),
+                  (b) => [b.dataset.kind, b.textContent, b.getAttribute('aria-current')]);
+"""
+
+
+def named_controls(driver, url, run_dir, headless, work):
+    """With the keyboard alone, through the page's named controls: the menu's title, its item,
+    the dialog's button, a spirit square, a panel row with spellings and a spelling of its list,
+    each chosen with Enter; the controls carry the current item and the pressed square, and the
+    screen then equals the headless driver's after clicks at the same places."""
+    page = browser_page.Page(driver, url)
+    page.wait_for("return document.getElementById('picture-text').textContent.includes('splash')",
+                  "controls: no splash")
+    page.keys(Keys.ENTER)
+    page.wait_for("return document.querySelectorAll('#places button').length === 1",
+                  "controls: the main screen has not one control, the menu's title")
+    page.keys(Keys.F6, (Keys.SHIFT, Keys.TAB))
+    clicks = []
+
+    def choose(kind, name, moves):
+        """Moves to the control of `kind` whose name is `name` (or starts with it and ", "),
+        then chooses it."""
+        page.wait_for("return document.activeElement.closest('#places') !== null",
+                      "controls: the focus is not on a control before %s" % name)
+        for _ in range(100):
+            focused = page.script("return document.activeElement.textContent")
+            if focused == name or focused.startswith(name + ","):
+                name = focused
+                break
+            page.keys(*moves)
+        focused = page.script("const b = document.activeElement;"
+                              "return [b.dataset.kind, b.textContent, +b.dataset.x, +b.dataset.y];")
+        if focused[:2] != [kind, name]:
+            raise AssertionError("controls: reached %s, not the %s %s" % (focused, kind, name))
+        clicks.append(focused[2:])
+        page.keys(Keys.ENTER)
+
+    choose("menu", "Enochian", [Keys.ARROW_RIGHT])
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=item]').length === 4",
+                  "controls: the open menu does not give its four items")
+    if [c for c in page.script(CONTROLS) if c[2] == "true"] != [["item", "Analyze word", "true"]]:
+        raise AssertionError("controls: the highlighted item is not current: %s"
+                             % page.script(CONTROLS))
+    choose("item", "Select tablet", [Keys.ARROW_DOWN])
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=button]').length "
+                  "=== 4", "controls: the dialog does not give its four buttons")
+    choose("button", "WATER", [Keys.ARROW_RIGHT])
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=square]').length "
+                  "=== 64", "controls: the WATER tablet does not give its 64 spirit squares")
+    choose("square", "row 3, column 4, c", [Keys.ARROW_RIGHT])
+    page.wait_for("return document.querySelector('#places [aria-pressed=true]') !== null && "
+                  "document.querySelector('#places [aria-pressed=true]').textContent === "
+                  "'row 3, column 4, c'", "controls: the chosen square is not the pressed one")
+    # A panel row with spellings opens their list; its second entry is chosen.
+    choose("row", "intelligence Obgota", [Keys.ARROW_RIGHT])
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=entry]').length > 1",
+                  "controls: the list of spellings gives no entries")
+    second = page.script("return document.querySelectorAll('#places button')[1].textContent")
+    choose("entry", second, [Keys.ARROW_DOWN])
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=square]').length "
+                  "=== 64", "controls: the tablet does not come back after a spelling")
+    lines = ["key Enter"] + ["click %d %d" % (x, y) for x, y in clicks] + ["shot controls"]
+    expected = run_headless(run_dir, headless, work, lines)["controls"]
+    page.wait_for_frame(expected, "controls: the screen after the named controls")
+
+
 def main():
     if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
@@ -500,7 +829,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         frames = headless_frames(run_dir, os.path.abspath(headless), work)
         server = browser_page.Server(web_dir)
-        driver = browser_page.open_browser()
+        driver = browser_page.open_browser(1280, 800)
         downloads = os.path.join(work, "downloads")
         os.mkdir(downloads)
         try:
@@ -514,6 +843,10 @@ def main():
                 key_in_a_click_loop(driver, server.url, frames)
                 own_keys(driver, server.url, frames, downloads, "asynchronous clipboard", True)
                 print("browser check %d of %d passed" % (run + 1, times))
+            keyboard_only(driver, server.url, frames)
+            named_controls(driver, server.url, run_dir, os.path.abspath(headless), work)
+            screen_reader(driver, server.url)
+            print("browser check with the keyboard alone passed")
             atlas_link(driver, server.url, web_dir)
             field_keys(driver, server.url, frames)
             print("browser check of the key strip and its keyboard field on a desktop passed")
@@ -534,6 +867,10 @@ def main():
                     "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
                 touch_journey(driver, server.url, frames, width, height)
                 print("browser check on a %dx%d touch screen passed" % (width, height))
+                if (width, height) != (844, 390):
+                    taps_on_squares(driver, server.url, frames["taps"], width, height)
+                    print("browser check of taps on every spirit square, the magnifier and "
+                          "two-finger zoom at %dx%d passed" % (width, height))
                 if (width, height) == TOUCH_SCREENS[0]:
                     offline(driver, web_dir, work, frames)
                     print("browser check of the page opened offline, and of a new build "

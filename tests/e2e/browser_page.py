@@ -33,19 +33,55 @@ return btoa(text);
 """
 
 
+# A CRC-32 of the canvas's pixels as RGB, line 0 first: zlib.crc32 of what canvas() reads.
+_CANVAS_CRC = """
+const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 350).data;
+let table = window.crcTable;
+if (!table) {
+  table = window.crcTable = new Int32Array(256);
+  for (let n = 0; n < 256; ++n) {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+    table[n] = c;
+  }
+}
+let crc = -1;
+for (let i = 0; i < data.length; ++i) {
+  if ((i & 3) === 3) continue;
+  crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >>> 8);
+}
+return (crc ^ -1) >>> 0;
+"""
+
+
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript"}
+    requests = None  # a list that records each request's path, when one is given
+    headers_sent = {}  # sent with every response
 
     def log_message(self, *args):
         pass
 
+    def end_headers(self):
+        for name, value in self.headers_sent.items():
+            self.send_header(name, value)
+        super().end_headers()
+
+    def log_request(self, code="-", size="-"):
+        if self.requests is not None:
+            self.requests.append(self.path)
+
 
 class Server:
-    """A static file server for `folder` on 127.0.0.1 at a free port, in a thread of its own."""
+    """A static file server for `folder` on 127.0.0.1 at a free port, in a thread of its own;
+    the path of each request it answers is appended to `requests` when that is a list, and
+    `headers` (a dict) are sent with every response."""
 
-    def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=folder)
+    def __init__(self, folder, requests=None, headers=None):
+        handler = functools.partial(
+            type("Handler", (_QuietHandler,), {"requests": requests, "headers_sent": headers or {}}),
+            directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
@@ -160,6 +196,9 @@ class Page:
                                      % (what, differing_pixels(shown, expected)))
             time.sleep(0.05)
 
+    def canvas_crc(self):
+        return self.script(_CANVAS_CRC)
+
     def wait_for(self, code, what, timeout_s=20):
         deadline = time.monotonic() + timeout_s
         while not self.script(code):
@@ -211,6 +250,19 @@ class Page:
         time.sleep(hold_s)
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchEnd", "touchPoints": []})
+
+    def frame_to_viewport(self, x, y):
+        """The viewport point (not rounded) at the middle of frame pixel (x, y)."""
+        left, top, width, height = self.rect("screen")
+        return left + (x + 0.5) * width / WIDTH, top + (y + 0.5) * height / HEIGHT
+
+    def fingers(self, kind, *points):
+        """A touch event of the fingers at viewport `points`, the first finger's id 1."""
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [
+            {"x": x, "y": y, "id": i + 1} for i, (x, y) in enumerate(points)]})
+
+    def tap_pixel(self, x, y):
+        self.touch(*self.frame_to_viewport(x, y))
 
     def tap_cell(self, row, col, hold_s=0):
         """A tap on the middle of text cell (row, col) of the screen."""

@@ -13,7 +13,8 @@ scratch root with dpkg -x:
               from another current directory
   transcript  a dictsearch session of 20 searches, run from that root, from elsewhere
   launcher    VELDRAN_DATA_DIR at a copy of the data with a changed dictionary line: dictsearch
-              and veldran-headless find that line; at nothing, each launcher says so, status 1
+              and veldran-headless find that line; at nothing, each launcher says so, status 1;
+              each command of /usr/bin answers --version, and an unknown option, through it
   verify      systemd-analyze verify is silent on the four units
   security    systemd-analyze security rates each service; prints the exposure figures
   raw         dictsearch.socket's command line through systemd-socket-activate: 50 callers at
@@ -338,6 +339,21 @@ def check_launcher(deb, _, scratch):
         if result.returncode != 124 or not re.search(rf"ZACAR +{gloss} +421", shown):
             fail(f"veldran-headless with {said}: exit status {result.returncode}, no ZACAR "
                  f"{gloss} on the screen: {shown!r} {result.stderr}")
+
+    # Options pass through the launchers as they are, never taken for a file name.
+    version = run(["dpkg-deb", "-f", deb, "Version"]).stdout.strip()
+    for program in ["veldran", "veldran-headless", "dictsearch", "pic2png"]:
+        result = run([in_root(root, "/usr/bin/" + program), "--version"], cwd=elsewhere,
+                     stdin=subprocess.DEVNULL, timeout=30)
+        if result.returncode != 0 or not result.stdout.startswith(f"{program} {version}\n"):
+            fail(f"{program} --version: exit status {result.returncode}, {result.stdout!r}")
+    before = sorted(os.listdir(elsewhere))
+    result = run([in_root(root, "/usr/bin/veldran-headless"), "search.script", "--bogus"],
+                 cwd=elsewhere, timeout=30)
+    if result.returncode != 2 or "unknown option --bogus" not in result.stderr or \
+            sorted(os.listdir(elsewhere)) != before:
+        fail(f"veldran-headless search.script --bogus: exit status {result.returncode}, "
+             f"{result.stderr!r}, files {sorted(os.listdir(elsewhere))}")
 
     nothing = os.path.join(scratch, "nothing")
     for program in ["dictsearch", "veldran-headless", "veldran"]:

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 """The Debian package under a real systemd, as an administrator meets it: a Debian 12 root made
 with mmdebstrap (the package's dependencies, read from its control file, with systemd, the telnet
-server and client and socat), booted with systemd-nspawn on a private network, the package
-installed there with apt. First, before it boots, the package installs, removes and purges
-cleanly in it with no systemd running, as in a chroot. Then, booted:
+server and client, socat and the SSH server), booted with systemd-nspawn on a private network,
+the package installed there with apt. First, before it boots, the package installs, removes and
+purges cleanly in it with no systemd running, as in a chroot. Then, booted:
 
   install     the units are there, disabled and inactive, and nothing listens
   raw         systemctl enable --now dictsearch.socket: a caller's session is byte for byte what
@@ -15,6 +15,11 @@ cleanly in it with no systemd running, as in a chroot. Then, booted:
   own data    a drop-in with VELDRAN_DATA_DIR at an empty directory, for each unit: the caller
               sees the program's message, the instance fails, the journal names the file
   hang-up     a telnet caller who hangs up without E, or leaves with Ctrl+C, fails nothing
+  ssh         the example Match block installed for a system user with a key: with a terminal
+              and without, a session byte for byte as the raw socket's (the typed line echoed
+              on the terminal), E leaves; "ssh host ls" runs dictsearch; -R refused, nothing
+              through -L; Ctrl+C and a hang-up leave no process; the idle limit ends a silent
+              caller; root's and nobody's sshd settings unchanged
   remove      apt remove stops the sockets and the callers' services: nothing listens or runs;
               the package installed again, the sockets enabled before listen again
   purge       apt purge leaves no link and no systemd state of the package
@@ -48,8 +53,13 @@ from package_test import TelnetCaller, screen_text  # noqa: E402
 
 SUITE = "bookworm"
 MIRROR = "http://deb.debian.org/debian"
-BESIDE_THE_PACKAGE = ["systemd", "systemd-sysv", "dbus", "inetutils-telnetd", "telnet", "socat"]
+BESIDE_THE_PACKAGE = ["systemd", "systemd-sysv", "dbus", "inetutils-telnetd", "telnet", "socat",
+                      "openssh-server", "adduser"]
 RAW_PORT, TELNET_PORT = 2324, 2323
+SSH_USER = "dictsearch-ssh"
+SSH_BLOCK = "/etc/ssh/sshd_config.d/dictsearch-ssh.conf"
+SSH_EXAMPLE = "/usr/share/doc/veldran/examples/dictsearch-ssh.conf"
+CALLER_KEY = "/root/caller-key"
 DATA_DIR = "/usr/share/veldran"
 IDLE_FAREWELL = b"\r\nreturning to BBS\r\n"
 START = network_test.crlf(network_test.BANNER + network_test.COMMAND_LIST)
@@ -164,13 +174,14 @@ class Container:
 
 class RawCaller:
     """socat in the container, connected to the raw socket: bytes in, bytes out, nothing
-    translated."""
+    translated. Given a `command`, that client runs instead (ssh), on the same pipes."""
 
-    def __init__(self, container, port=RAW_PORT):
+    def __init__(self, container, port=RAW_PORT, command=None):
+        # socat -t: once the program closes the connection, socat ends at once rather than
+        # waiting for the test's side to end too.
+        command = command or ["socat", "-t", "0.2", "-", f"TCP:127.0.0.1:{port}"]
         self.process = subprocess.Popen(
-            # -t: once the program closes the connection, socat ends at once rather than
-            # waiting for the test's side to end too.
-            container.prefix() + ["socat", "-t", "0.2", "-", f"TCP:127.0.0.1:{port}"],
+            container.prefix() + command,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
             env=container.environment())
         self.seen = b""
@@ -207,6 +218,19 @@ class RawCaller:
         self.seen += got
         return got
 
+    def client_pid(self):
+        """The client's own process: nsenter, entering a PID namespace, runs it as its child."""
+        for children in glob.glob(f"/proc/{self.process.pid}/task/*/children"):
+            for child in open(children).read().split():
+                return int(child)
+        return None
+
+    def hang_up(self):
+        """The client ends at once, as when a caller's machine drops the connection."""
+        pid = self.client_pid()
+        if pid is not None:
+            os.kill(pid, signal.SIGKILL)
+
     def end(self):
         if self.process.stdin and not self.process.stdin.closed:
             try:
@@ -216,6 +240,7 @@ class RawCaller:
         try:
             self.process.wait(timeout=15)
         except subprocess.TimeoutExpired:
+            self.hang_up()
             self.process.kill()
             self.process.wait()
 
@@ -496,6 +521,165 @@ def check_hang_up(box):
             print(f"a telnet caller who {how}: {instances[0]} deactivated successfully")
 
 
+def ssh_command(*options, command=None, quiet=True):
+    """The caller's ssh client, logging in with its key; `quiet` leaves out its own messages."""
+    return ["ssh"] + (["-q"] if quiet else []) + ["-i", CALLER_KEY, "-o", "BatchMode=yes",
+            "-o", "StrictHostKeyChecking=no", "-o", "UserKnownHostsFile=/dev/null",
+            *options, f"{SSH_USER}@127.0.0.1"] + ([command] if command else [])
+
+
+def sshd_settings(box, user):
+    return box.run(f"sshd -T -C user={user},host=localhost,addr=127.0.0.1").stdout
+
+
+def reload_ssh(box):
+    """The server reads its settings again; it listens again once it has."""
+    box.run("systemctl reload ssh")
+    time.sleep(0.5)
+    if not wait_until(lambda: 22 in listeners(box)):
+        fail("the SSH server does not listen after a reload")
+
+
+def ssh_session(box, terminal):
+    """A whole session over SSH, with a terminal (ssh -tt) or without (ssh -T): each answer
+    byte for byte what the raw socket gives, a typed line echoed on the terminal, E leaves."""
+    how = "ssh -tt" if terminal else "ssh -T"
+    caller = RawCaller(box, command=ssh_command("-tt" if terminal else "-T"))
+    steps = session_steps(box)
+    try:
+        for number, (keys, answer) in enumerate(steps):
+            line = keys.endswith((b"\r", b"\n"))
+            if terminal and line:
+                # The program takes its terminal's own mode for a line right after the prompt.
+                time.sleep(0.2)
+            caller.send(keys)
+            # A terminal echoes a typed line, its Enter as CR LF.
+            expected = (keys.rstrip(b"\r\n") + b"\r\n" if terminal and line else b"") + answer
+            got = caller.read_exactly(len(expected))
+            if got != expected:
+                fail(f"{how}, step {number} ({keys!r}): got {got[:300]!r}, expected "
+                     f"{expected[:300]!r}")
+                caller.hang_up()
+                return
+        caller.read(5)
+        status = caller.process.wait(timeout=10)
+        if not caller.closed or status != 0:
+            fail(f"{how}: after E the connection is {'closed' if caller.closed else 'open'}, "
+                 f"ssh ends with {status}")
+        else:
+            print(f"{how}: a session of {len(steps)} steps, {len(caller.seen)} bytes, exact; "
+                  "E leaves")
+    finally:
+        caller.end()
+
+
+def no_process_left(box, what):
+    def none():
+        return box.run(f"pgrep -u {SSH_USER}", check=False).stdout.strip() == ""
+    if not wait_until(none):
+        left = box.run(f"ps -u {SSH_USER} -o pid,args", check=False).stdout
+        fail(f"{what}: processes of {SSH_USER} are left: {left}")
+    else:
+        print(f"{what}: no process left")
+
+
+def check_ssh(box):
+    step("callers over SSH")
+    others = {user: sshd_settings(box, user) for user in ["root", "nobody"]}
+    box.run(f"install -d -m 755 /var/lib/{SSH_USER} && adduser --quiet --system --group "
+            f"--home /var/lib/{SSH_USER} --no-create-home --shell /bin/sh {SSH_USER}")
+    box.run(f"ssh-keygen -q -t ed25519 -N '' -f {CALLER_KEY}")
+    box.run(f"install -m 644 {CALLER_KEY}.pub /etc/ssh/{SSH_USER}.keys")
+    box.run(f"cp {SSH_EXAMPLE} {SSH_BLOCK}")
+    reload_ssh(box)
+    for user, before in others.items():
+        if sshd_settings(box, user) != before:
+            fail(f"the Match block changes the settings of {user}")
+    theirs = sshd_settings(box, SSH_USER)
+    for setting in ["forcecommand /usr/bin/dictsearch", "permittty yes",
+                    "disableforwarding yes", "setenv DICTSEARCH_IDLE_SECONDS=600"]:
+        if setting not in theirs.splitlines():
+            fail(f"sshd -T for {SSH_USER} has no line {setting!r}")
+    print("the Match block is installed; root's and nobody's settings are unchanged")
+
+    ssh_session(box, terminal=False)
+    ssh_session(box, terminal=True)
+
+    # The command asked for is never run: the session is the search.
+    caller = RawCaller(box, command=ssh_command("-T", command="ls /"))
+    try:
+        got = caller.read_exactly(len(START))
+        caller.send(b"e")
+        caller.read(5)
+        if got != START or caller.seen != START or not caller.closed:
+            fail(f"ssh host ls gets {caller.seen[:300]!r}")
+        else:
+            print("ssh host 'ls /' runs dictsearch, not ls")
+    finally:
+        caller.end()
+
+    # Forwarding: a remote forward is refused when asked for, a local one when used (the raw
+    # socket behind it would greet).
+    refused = box.run(" ".join(ssh_command("-T", "-N", "-o", "ExitOnForwardFailure=yes",
+                                           "-R", "127.0.0.1:5999:127.0.0.1:22", quiet=False)),
+                      check=False, timeout=30)
+    if refused.returncode == 0 or "forwarding failed" not in refused.stderr:
+        fail(f"ssh -R: exit status {refused.returncode}, {refused.stderr!r}")
+    forward = RawCaller(box, command=ssh_command(
+        "-T", "-N", "-L", f"127.0.0.1:5998:127.0.0.1:{RAW_PORT}"))
+    try:
+        if not wait_until(lambda: 5998 in listeners(box)):
+            fail("ssh -L did not listen on its local port")
+        else:
+            through = RawCaller(box, port=5998)
+            try:
+                got = through.read(3)
+                if got:
+                    fail(f"a connection through ssh -L got {got[:200]!r}")
+            finally:
+                through.end()
+            print("ssh -R is refused; a connection through ssh -L gets nothing")
+    finally:
+        forward.hang_up()
+        forward.end()
+    no_process_left(box, "after the forwards")
+
+    for how in ["Ctrl+C", "a hang-up"]:
+        caller = RawCaller(box, command=ssh_command("-tt"))
+        try:
+            if caller.read_exactly(len(START)) != START:
+                fail(f"ssh -tt before {how}: {caller.seen[:300]!r}")
+            if how == "Ctrl+C":
+                time.sleep(0.2)
+                caller.send(b"\x03")
+                caller.read(5)
+                if not caller.closed:
+                    fail("after Ctrl+C the SSH session stays open")
+            else:
+                caller.hang_up()
+        finally:
+            caller.end()
+        no_process_left(box, f"ssh -tt ended by {how}")
+
+    # The idle limit, as the block's SetEnv gives it (2 seconds here).
+    box.run(f"sed -i 's/DICTSEARCH_IDLE_SECONDS=600/DICTSEARCH_IDLE_SECONDS=2/' {SSH_BLOCK}")
+    reload_ssh(box)
+    caller = RawCaller(box, command=ssh_command("-T"))
+    try:
+        started = time.monotonic()
+        got = caller.read(10)
+        took = time.monotonic() - started
+        if got != START + IDLE_FAREWELL or not caller.closed:
+            caller.end()
+            fail(f"a silent SSH caller with a limit of 2 s got {got[-300:]!r} in {took:.1f} s: "
+                 f"{caller.process.stderr.read()!r}")
+        else:
+            print(f"a silent SSH caller was ended after {took:.1f} s")
+    finally:
+        caller.end()
+    no_process_left(box, "after the idle limit")
+
+
 def check_remove(box):
     step("apt remove")
     raw = RawCaller(box)
@@ -619,7 +803,8 @@ def main():
         checks = [lambda: check_install(box, os.path.basename(deb)),
                   lambda: check_raw(box, os.path.basename(deb)),
                   lambda: check_idle(box), lambda: check_own_data(box),
-                  lambda: check_hang_up(box), lambda: check_remove(box),
+                  lambda: check_hang_up(box), lambda: check_ssh(box),
+                  lambda: check_remove(box),
                   lambda: check_reinstall_after_remove(box, os.path.basename(deb)),
                   lambda: check_purge(box)]
         for check in checks:

@@ -119,6 +119,18 @@ TEST(BrowserKeys, ThePagesOwnKeys) {
          {.shift = true, .ctrl = true, .alt = true},
          PageKey::none},
         {"Shift+C types a letter", "C", "KeyC", {.shift = true}, PageKey::none},
+        {"F6", "F6", "F6", {}, PageKey::focus},
+        {"Shift+F6", "F6", "F6", {.shift = true}, PageKey::focus},
+        {"F5", "F5", "F5", {}, PageKey::browser},
+        {"Ctrl+F5", "F5", "F5", {.ctrl = true}, PageKey::browser},
+        {"Ctrl+R", "r", "KeyR", {.ctrl = true}, PageKey::browser},
+        {"Ctrl+Shift+R", "R", "KeyR", {.shift = true, .ctrl = true}, PageKey::browser},
+        {"Ctrl+L", "l", "KeyL", {.ctrl = true}, PageKey::browser},
+        {"Ctrl+L on a Cyrillic layout", "\xD0\xB4", "KeyL", {.ctrl = true}, PageKey::browser},
+        {"Alt+D", "d", "KeyD", {.alt = true}, PageKey::browser},
+        {"Alt+R is the program's", "r", "KeyR", {.alt = true}, PageKey::none},
+        {"Ctrl+D is the program's", "d", "KeyD", {.ctrl = true}, PageKey::none},
+        {"Ctrl+Alt+L is the program's", "l", "KeyL", {.ctrl = true, .alt = true}, PageKey::none},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::web::page_key(c.key, c.code, c.mods), c.page) << c.what;

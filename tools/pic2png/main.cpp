@@ -1,27 +1,44 @@
 // SPDX-License-Identifier: MIT
-// pic2png IN.pic OUT.png: shows a PIC picture with the program's own loader on the emulated EGA
-// (page 0 of a freshly cleared screen) and writes the 640x350 result as a PNG file of 4-bit
-// palette indices with the picture's palette. A missing, unreadable, empty, truncated or foreign
-// file gives a message naming it and the reason, and exit status 1; the PNG is written whole or
-// not at all.
+// pic2png [OPTION]... IN.pic OUT.png: shows a PIC picture with the program's own loader on the
+// emulated EGA (page 0 of a freshly cleared screen) and writes the 640x350 result as a PNG file of
+// 4-bit palette indices with the picture's palette. A missing, unreadable, empty, truncated or
+// foreign file gives a message naming it and the reason, and exit status 1; the PNG is written
+// whole or not at all.
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "picture/show_picture.h"
+#include "platform/command_line.h"
 #include "platform/host/shared/png_file.h"
 #include "platform/pc.h"
 #include "tools/pic2png/pic_check.h"
 #include "tools/tool_files/output_file.h"
 
+namespace {
+
+constexpr platform::CommandDescription kCommand{
+    .program = "pic2png",
+    .usage = "[OPTION]... IN.pic OUT.png",
+    .summary =
+        "Shows the PC Paint picture IN.pic as veldran does and saves the 640x350 screen as\n"
+        "the PNG file OUT.png.",
+    .manual = "pic2png",
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: pic2png IN.pic OUT.png\n");
-        return 2;
+    const platform::CommandLine command = platform::read_command_line(argc, argv, kCommand);
+    if (command.exit_status) return *command.exit_status;
+    if (command.operands.size() != 2) {
+        platform::print_usage(kCommand, stderr);
+        return platform::kUsageStatus;
     }
-    const char* in = argv[1];
-    const char* out = argv[2];
+    // Each operand is one of argv's own strings, ended by its zero.
+    const char* in = command.operands[0].data();
+    const char* out = command.operands[1].data();
     const std::string fault = pic2png::pic_file_fault(in);
     if (!fault.empty()) {
         std::fprintf(stderr, "pic2png: %s: %s\n", in, fault.c_str());

@@ -15,23 +15,28 @@
 
 namespace platform::headless {
 
-std::optional<int> start_driver(int argc, char** argv, const char* program, HeadlessHost& host,
-                                Pc& pc, const ScriptOutput& links) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s SCRIPT [OUTDIR]\n", program);
+std::optional<int> start_driver(int argc, char** argv, const CommandDescription& command,
+                                HeadlessHost& host, Pc& pc, const ScriptOutput& links) {
+    const CommandLine line = read_command_line(argc, argv, command);
+    if (line.exit_status) return *line.exit_status;
+    if (line.operands.empty() || line.operands.size() > 2) {
+        print_usage(command, stderr);
         return kScriptErrorStatus;
     }
-    std::ifstream file(argv[1], std::ios::binary);
+    const std::string program(command.program);
+    const std::string script_path(line.operands[0]);
+    std::ifstream file(script_path, std::ios::binary);
     if (!file) {
-        std::fprintf(stderr, "%s: cannot read %s\n", program, argv[1]);
+        std::fprintf(stderr, "%s: cannot read %s\n", program.c_str(), script_path.c_str());
         return kScriptErrorStatus;
     }
     std::stringstream contents;
     contents << file.rdbuf();
-    const std::string out_dir = argc == 3 ? argv[2] : ".";
-    if (argc == 3) mkdir(out_dir.c_str(), 0777);
+    const bool out_dir_given = line.operands.size() == 2;
+    const std::string out_dir(out_dir_given ? line.operands[1] : ".");
+    if (out_dir_given) mkdir(out_dir.c_str(), 0777);
 
-    ScriptOutput output = output_files(pc, out_dir, program);
+    ScriptOutput output = output_files(pc, out_dir, program.c_str());
     output.open = links.open;
     // The program writes a link step's file; the driver names it in OUTDIR.
     if (links.link) {
@@ -39,13 +44,13 @@ std::optional<int> start_driver(int argc, char** argv, const char* program, Head
             write(out_dir + "/" + name + ".link");
         };
     }
-    const auto script = parse_script(contents.str(), argv[1], host, output);
+    const auto script = parse_script(contents.str(), script_path, host, output);
     if (!script.ok) {
-        std::fprintf(stderr, "%s: %s\n", program, script.error.c_str());
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), script.error.c_str());
         return kScriptErrorStatus;
     }
 
-    start_time_limit(program, kTimeLimitSeconds);
+    start_time_limit(program.c_str(), kTimeLimitSeconds);
 
     pc.attach_host(&host);
     pc.mouse_driver().set_installed(!script.no_mouse);

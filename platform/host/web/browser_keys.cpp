@@ -103,9 +103,14 @@ std::uint16_t browser_key_word(std::string_view key, std::string_view code, Modi
 
 PageKey page_key(std::string_view key, std::string_view code, Modifiers mods) {
     if (key == "F12") return PageKey::screenshot;
+    if (key == "F6") return PageKey::focus;
+    if (key == "F5") return PageKey::browser;
+    const char letter = chord_letter(key, code);
+    if (mods.ctrl && !mods.alt && (letter == 'r' || (letter == 'l' && !mods.shift)))
+        return PageKey::browser;
+    if (mods.alt && !mods.ctrl && !mods.shift && letter == 'd') return PageKey::browser;
     if (mods.alt || !mods.shift) return PageKey::none;
     if (!mods.ctrl) return key == "Insert" ? PageKey::paste : PageKey::none;
-    const char letter = chord_letter(key, code);
     return letter == 'c' ? PageKey::copy : letter == 'v' ? PageKey::paste : PageKey::none;
 }
 

@@ -19,10 +19,12 @@ namespace platform::web {
 // character outside ASCII), so that the browser may keep the key for itself.
 std::uint16_t browser_key_word(std::string_view key, std::string_view code, Modifiers mods);
 
-// The page's own keys, which never reach the program, as the window's: Ctrl+Shift+C copies the
-// screen as text, Ctrl+Shift+V and Shift+Insert paste, F12 saves a screenshot. Letters are taken
-// as browser_key_word takes them in a chord.
-enum class PageKey : std::uint8_t { none, copy, paste, screenshot };
+// The keys that never reach the program. The page's own, as the window's: Ctrl+Shift+C copies the
+// screen as text, Ctrl+Shift+V and Shift+Insert paste, F12 saves a screenshot; F6 and Shift+F6
+// move the focus between the screen and the line under it. The browser's own, which the page
+// leaves to it: F5, Ctrl+R and Ctrl+Shift+R reload, Ctrl+L and Alt+D go to the address bar.
+// Letters are taken as browser_key_word takes them in a chord.
+enum class PageKey : std::uint8_t { none, copy, paste, screenshot, focus, browser };
 PageKey page_key(std::string_view key, std::string_view code, Modifiers mods);
 
 }  // namespace platform::web

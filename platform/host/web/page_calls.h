@@ -19,6 +19,8 @@ void page_border(int rgb);
 // Takes the screen and the pointer off the page and empties the screen's text.
 void page_screen_off();
 void page_screen_text(const char* text, int picture_shown);
+// The places of the screen a click acts on, one a line (the page's named controls).
+void page_places(const char* lines);
 // 1 once after the key strip's sticky Alt was set, else 0.
 int page_take_sticky_alt();
 // The frame pixel under a point of the viewport, packed as y * 65536 + x; -1 when the point is

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ega_frame.h"
@@ -46,6 +47,8 @@ EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* e, void* host) {
     if (e->metaKey) return EM_FALSE;
     Modifiers mods{.shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0, .alt = e->altKey != 0};
     if (const PageKey page = page_key(e->key, e->code, mods); page != PageKey::none) {
+        // The browser's keys stay the browser's; F6 is the page's script's, which moves the focus.
+        if (page == PageKey::browser || page == PageKey::focus) return EM_FALSE;
         if (e->repeat) return EM_TRUE;
         // A paste without the asynchronous clipboard is the browser's own, which the page's
         // paste listener takes.
@@ -125,15 +128,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* veldran_journey() {
     return code.c_str();
 }
 
-// A tap on the screen: a left click on the middle of the text cell under the point where the
-// finger lifted. Off the canvas it does nothing.
-extern "C" EMSCRIPTEN_KEEPALIVE void veldran_tap(double client_x, double client_y) {
-    const int point = page_frame_point(client_x, client_y, 0);
-    if (point < 0 || page_host == nullptr) return;
-    const int x = (point & 0xFFFF) / 8 * 8 + 4;
-    const int y = (point >> 16) / 14 * 14 + 7;
-    page_host->pointer(x, y, MouseDriver::kLeftButton);
-    page_host->pointer(x, y, 0);
+// A left click on frame pixel (x, y): a tap on the screen at the pixel under the finger, or a
+// named control of the page at its place. Off the frame it does nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void veldran_click(int x, int y) {
+    if (x < 0 || y < 0 || x >= kFrameWidth || y >= kFrameHeight || page_host == nullptr) return;
+    page_host->click(x, y);
 }
 
 WebHost::WebHost(Pc& pc) : pc_(pc) {
@@ -189,6 +188,8 @@ bool WebHost::page_key_down(PageKey key) {
             page_screenshot(shot.data());
             return true;
         }
+        case PageKey::focus:
+        case PageKey::browser:
         case PageKey::none:
             break;
     }
@@ -241,6 +242,12 @@ void WebHost::mouse_reported(std::uint16_t buttons, int x, int y) {
 // then, so the page never freezes; nothing is drawn meanwhile.
 constexpr long kReplayPollsBetweenYields = 20000;
 
+void WebHost::click(int frame_x, int frame_y) {
+    if (replay_.active()) return;
+    pointer(frame_x, frame_y, MouseDriver::kLeftButton);
+    release_due_ = true;
+}
+
 void WebHost::poll(Poll kind) {
     if (replay_.active()) {
         replay_.poll(pc_, kind);
@@ -256,6 +263,13 @@ void WebHost::poll(Poll kind) {
         page_journey_step();
     }
     paste_.feed(pc_.keyboard());
+    // A click's release, once a mouse poll has reported its press: this very poll reports it, so
+    // the program sees the click at once and no wait comes between.
+    if (kind == Poll::mouse && release_due_ && !pointer_news_) {
+        release_due_ = false;
+        pc_.mouse_driver().host_buttons(0);
+        return;
+    }
     // Queued keys are served without yielding, but a loop that waits for a click, or asks for
     // keys without taking them, still yields: otherwise the page would never run again.
     if (!input_wait_.may_wait(kind, pc_.keyboard().queued() > 0)) return;
@@ -281,6 +295,15 @@ void WebHost::present() {
                            image_data_order);
             page_draw(lines, first, last - first + 1);
             text_stale_ = true;
+        }
+    }
+    if (places_text_ != nullptr) {
+        std::string places = places_text_();
+        if (places != places_shown_) {
+            places_shown_ = std::move(places);
+            page_places(places_shown_.c_str());
+            // A window that opened is read out from the text, which follows at once.
+            text_updated_ms_ = -1e9;
         }
     }
     update_screen_text();
@@ -324,6 +347,9 @@ void WebHost::video_mode_changed(std::uint8_t mode) {
     if (mode == VideoBios::kModeText80x25 && screen_on_) {
         screen_on_ = false;
         page_screen_off();
+        // Nothing on the screen is left to click.
+        places_text_ = nullptr;
+        page_places("");
     }
 }
 

@@ -8,12 +8,13 @@
 // otherwise, unless a mouse poll has pointer news to report, it yields to the browser until the
 // next input event (a quarter second at most), so the page stays alive and an idle page costs
 // almost nothing. The page's own keys copy the screen as text and paste through the browser's
-// clipboard, and save a screenshot as a download, as the window's do. A tap on the screen is a
-// left click, the page's key strip and keyboard field type keys, and the screen's text goes to a
-// region of the page for screen readers, a few times a second at most. A link's journey is
-// replayed before the first frame is drawn, and every key and click the program accepts is
-// recorded, for the page's "Link to this screen" and for its coming back after a reload.
-// Emscripten builds only.
+// clipboard, and save a screenshot as a download, as the window's do. A tap on the screen and a
+// named control of the page are left clicks at a frame pixel, the page's key strip and keyboard
+// field type keys, the screen's text goes to a region of the page for screen readers (a few times
+// a second at most), and the program's places a click acts on (which the shell reads) go to the
+// page for its named controls and what a screen reader is told. A link's journey is replayed
+// before the first frame is drawn, and every key and click the program accepts is recorded, for
+// the page's "Link to this screen" and for its coming back after a reload. Emscripten builds only.
 #pragma once
 
 #include <cstdint>
@@ -62,9 +63,17 @@ public:
     // Called by the page's event callbacks.
     void key_down(std::uint16_t key_word);
     void pointer(int frame_x, int frame_y, std::uint16_t buttons);
+    // A left click at a frame pixel (a tap, a named control): the press, and its release at the
+    // next mouse poll, as a mouse's would come.
+    void click(int frame_x, int frame_y);
     // The page's own keys (copy, paste, screenshot); false when the browser is to do the paste
     // itself and hand it to the page.
     bool page_key_down(PageKey key);
+
+    // Where the page's named controls come from: the program's places a click acts on, as text
+    // (the page's script reads its lines), asked for whenever the frame is presented.
+    using PlacesText = std::string (*)();
+    void set_places_text(PlacesText places_text) { places_text_ = places_text; }
 
     // Called by the page with the clipboard's text: room for it, then the text is there.
     char* paste_buffer(int size_bytes);
@@ -80,6 +89,7 @@ private:
     // A pointer or button change that no mouse poll has reported yet: the mouse poll that comes
     // after it does not wait, so the program sees every press before the release can follow.
     bool pointer_news_ = false;
+    bool release_due_ = false;  // a click's press is in, its release not yet
     PasteFeeder paste_;
     std::string paste_text_;
     bool paste_reading_ = false;            // the page is reading the clipboard for a paste
@@ -89,6 +99,8 @@ private:
     bool screen_on_ = true;
     bool text_stale_ = true;         // the frame changed since the page last got its text
     double text_updated_ms_ = -1e9;  // when it did
+    PlacesText places_text_ = nullptr;
+    std::string places_shown_;  // the places the page has
     JourneyRecorder recorder_;
     std::size_t steps_told_ = 0;  // the recorder's count when the page last heard of a step
     ReplayFeeder replay_;

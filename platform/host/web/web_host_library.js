@@ -44,6 +44,7 @@ mergeInto(LibraryManager.library, {
     if (page.firstFrame) {
       page.firstFrame = false;
       performance.mark('veldran-first-frame');
+      if (Module.veldranFirstFrame) Module.veldranFirstFrame();
     }
   },
 
@@ -69,19 +70,19 @@ mergeInto(LibraryManager.library, {
     if (Module.veldranScreenText) Module.veldranScreenText(UTF8ToString(text), picture_shown !== 0);
   },
 
+  page_places: function (lines) {
+    if (Module.veldranPlaces) Module.veldranPlaces(UTF8ToString(lines));
+  },
+
   page_take_sticky_alt: function () {
     return Module.veldranTakeStickyAlt ? Module.veldranTakeStickyAlt() : 0;
   },
 
   // The frame pixel under a point of the viewport, packed as y * 65536 + x; -1 when the point is
-  // off the canvas and `clamp` is 0, else the nearest pixel of the frame.
+  // off the canvas and `clamp` is 0, else the nearest pixel of the frame. The page's script
+  // knows where the screen is.
   page_frame_point: function (client_x, client_y, clamp) {
-    const r = Module.veldranPage.screen.getBoundingClientRect();
-    if (r.width <= 0 || r.height <= 0) return -1;
-    const x = Math.floor((client_x - r.left) * 640 / r.width);
-    const y = Math.floor((client_y - r.top) * 350 / r.height);
-    if (!clamp && (x < 0 || y < 0 || x >= 640 || y >= 350)) return -1;
-    return Math.min(Math.max(y, 0), 349) * 65536 + Math.min(Math.max(x, 0), 639);
+    return Module.veldranFramePoint(client_x, client_y, clamp !== 0);
   },
 
   // Yields to the browser until page_wake or `timeout_ms`, whichever comes first. The program
@@ -108,7 +109,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // The calls the page's own script makes into the program: keys from the key strip and the
-  // keyboard field, taps, pasted text; and the title line's short messages.
+  // keyboard field, clicks at a frame pixel (taps, the magnifier's lift), pasted text; and the
+  // title line's short messages.
   page_setup_keys: function () {
     const page = Module.veldranPage;
     const title = document.title;
@@ -122,7 +124,7 @@ mergeInto(LibraryManager.library, {
       stringToUTF8(key, _veldran_key_buffer(), 32);
       return _veldran_key(alt ? 1 : 0) !== 0;
     };
-    Module.veldranTap = (clientX, clientY) => _veldran_tap(clientX, clientY);
+    Module.veldranClick = (x, y) => _veldran_click(x, y);
     Module.veldranScreenLink = () => UTF8ToString(_veldran_screen_link());
     Module.veldranJourney = () => UTF8ToString(_veldran_journey());
     page.awaitingPaste = false;

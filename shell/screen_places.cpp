@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "shell/screen_places.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "buffers/shared_buffers.h"
+#include "tablet/geometry.h"
+#include "tablet/open_tablet.h"
+#include "tablet/panel.h"
+#include "tablet/picture_click.h"
+#include "ui/places.h"
+
+namespace shell {
+
+namespace {
+
+using buffers::AlternativesState;
+
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 14;
+constexpr int kPanelColumn = 40;  // the labels' column; a click there reaches the row
+constexpr int kPanelWidth = 40;
+constexpr int kFirstSeniorRow = 10;
+
+const char* kind_name(ui::PlaceKind kind) {
+    switch (kind) {
+        case ui::PlaceKind::menu_title:
+            return "menu";
+        case ui::PlaceKind::menu_item:
+            return "item";
+        case ui::PlaceKind::button:
+            return "button";
+        case ui::PlaceKind::square:
+            return "square";
+        case ui::PlaceKind::panel_row:
+            return "row";
+        case ui::PlaceKind::entry:
+            return "entry";
+    }
+    return "";
+}
+
+// One line: kind, current, x, y, width, height, then `name` up to `size` bytes, TABs and line
+// ends made blanks so that they split nothing.
+void append_line(std::string& text, const char* kind, bool current, int x, int y, int width,
+                 int height, const char* name, std::size_t size) {
+    char head[96];
+    std::snprintf(head, sizeof head, "%s\t%d\t%d\t%d\t%d\t%d\t", kind, current ? 1 : 0, x, y, width,
+                  height);
+    text += head;
+    for (std::size_t i = 0; i < size && name[i] != '\0'; ++i) {
+        text += name[i] == '\t' || name[i] == '\n' ? ' ' : name[i];
+    }
+    text += '\n';
+}
+
+void append(std::string& text, const ui::Place& place) {
+    append_line(text, kind_name(place.kind), place.current, place.x, place.y, place.width,
+                place.height, place.name, sizeof place.name);
+}
+
+// The spirit squares of the tablet on the screen, row by row.
+void append_squares(std::string& text) {
+    const buffers::TabletState& state = *buffers::tablet_state;
+    for (int row = 0; row < tablet::kTabletRows; ++row) {
+        for (int column = 0; column < tablet::kTabletColumns; ++column) {
+            if (!tablet::is_spirit_square(column, row)) continue;
+            char name[ui::Place::kNameBytes];
+            std::snprintf(name, sizeof name, "row %d, column %d, %c", row + 1, column + 1,
+                          buffers::tablet_grid->at(column, row).text[0]);
+            ui::Place place = ui::pixel_place(ui::PlaceKind::square,
+                                              tablet::kSquaresLeft + tablet::kSquareWidth * column,
+                                              tablet::kSquaresTop + tablet::kSquareHeight * row,
+                                              tablet::kSquareWidth, tablet::kSquareHeight, name);
+            place.current = state.selected_column == column && state.selected_row == row;
+            append(text, place);
+        }
+    }
+}
+
+struct SpelledRow {
+    int row;
+    const AlternativesState* state;
+    char* const* name;
+};
+
+// The panel's rows whose names have spellings (those marked "*"), which a click opens the list
+// of, and a line "names" with every name of the selected square, as the panel shows them.
+void append_panel(std::string& text) {
+    const buffers::TabletState& state = *buffers::tablet_state;
+    const SpelledRow square_rows[] = {
+        {16, &state.kerub_alternatives, &buffers::kerub_name},
+        {18, &state.intelligence_alternatives, &buffers::intelligence_name},
+        {19, &state.control_force_alternatives, &buffers::control_force_name},
+        {21, &state.spirit_alternatives, &buffers::spirit_name},
+    };
+    auto row_place = [&](int row, const char* value) {
+        char name[ui::Place::kNameBytes];
+        std::snprintf(name, sizeof name, "%s%.*s, spellings", tablet::panel_label(row).c_str(),
+                      static_cast<int>(buffers::kNameBytes), value);
+        append_line(text, "row", false, (kPanelColumn - 1) * kCellWidth, (row - 1) * kCellHeight,
+                    kPanelWidth * kCellWidth, kCellHeight, name, sizeof name);
+    };
+    for (int k = 0; k < buffers::kSeniorCount; ++k) {
+        if (state.senior_alternatives[k] != AlternativesState::none)
+            row_place(kFirstSeniorRow + k, buffers::senior_name(k));
+    }
+    for (const SpelledRow& r : square_rows) {
+        if (*r.state != AlternativesState::none) row_place(r.row, *r.name);
+    }
+    // The square's names, for what a screen reader hears after a square is chosen.
+    const SpelledRow named[] = {
+        {21, nullptr, &buffers::spirit_name},       {16, nullptr, &buffers::kerub_name},
+        {17, nullptr, &buffers::archangel_name},    {20, nullptr, &buffers::ruling_angel_name},
+        {18, nullptr, &buffers::intelligence_name}, {19, nullptr, &buffers::control_force_name},
+    };
+    std::string names;
+    for (const SpelledRow& r : named) {
+        const std::size_t length = strnlen(*r.name, buffers::kNameBytes);
+        std::string value(*r.name, length);
+        while (!value.empty() && value.back() == ' ') value.pop_back();
+        if (value.empty()) continue;
+        if (!names.empty()) names += ", ";
+        names += tablet::panel_label(r.row);
+        names += value;
+    }
+    append_line(text, "names", false, 0, 0, 0, 0, names.c_str(), names.size());
+}
+
+}  // namespace
+
+std::string screen_places_text() {
+    std::string text;
+    const auto groups = ui::current_place_groups();
+    bool modal = false;
+    for (const ui::PlaceGroup* group : groups) {
+        modal = modal || group->modal();
+        for (const ui::Place& place : group->places()) append(text, place);
+    }
+    if (!modal && buffers::tablet_state != nullptr && buffers::tablet_name != nullptr &&
+        tablet::tablet_chosen()) {
+        append_squares(text);
+        append_panel(text);
+    }
+    for (const ui::WindowArea& w : ui::open_windows()) {
+        append_line(text, "window", false, (w.col1 - 1) * kCellWidth, (w.row1 - 1) * kCellHeight,
+                    (w.col2 - w.col1 + 1) * kCellWidth, (w.row2 - w.row1 + 1) * kCellHeight,
+                    "window", 6);
+    }
+    if (const ui::FieldArea field = ui::current_field(); field.text != nullptr) {
+        // Its text after "=", so that an empty field is a line too.
+        const std::string value = "=" + std::string(field.text, strnlen(field.text, field.width));
+        append_line(text, "field", false, (field.col - 1) * kCellWidth,
+                    (field.row - 1) * kCellHeight, field.width * kCellWidth, kCellHeight,
+                    value.c_str(), value.size());
+    }
+    return text;
+}
+
+}  // namespace shell

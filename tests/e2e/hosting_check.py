@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""veldran's page as a user hosts it: the tarball that scripts/build-web.sh writes, unpacked
+under /veldran/ of a local static server, in headless Chromium.
+
+- The tarball holds the page's files in one folder, with HOSTING.md.
+- The desktop journey of the browser check passes at /veldran/ and at /veldran (the server
+  redirects to the folder), and every request the page and its worker make stays under
+  /veldran/.
+- After one visit the page opens at /veldran/ with the network gone, and the browser finds it
+  installable there.
+- A copy of another build at /old/ of the same server, opened after it, leaves the page at
+  /veldran/ opening offline.
+- The same files at the root of a server still pass the journey.
+
+Usage: /usr/bin/python3 hosting_check.py TARBALL RUN_DIR VELDRAN_HEADLESS"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tarfile
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser_check  # noqa: E402
+import browser_page  # noqa: E402
+from selenium.common.exceptions import JavascriptException  # noqa: E402
+
+WRITE_SERVICE_WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                    "scripts", "write-service-worker.sh")
+
+
+def unpack(tarball, into):
+    """The tarball's one folder, unpacked into `into`; checks what it holds."""
+    with tarfile.open(tarball) as archive:
+        tops = {name.split("/")[0] for name in archive.getnames()}
+    if len(tops) != 1:
+        raise AssertionError("the tarball holds %s, not one folder" % sorted(tops))
+    os.makedirs(into)
+    subprocess.run(["tar", "-xzf", os.path.abspath(tarball), "-C", into], check=True)
+    top = os.path.join(into, tops.pop())
+    for name in ("HOSTING.md", "index.html", "page.js", "screen_link.js", "sw.js", "veldran.js",
+                 "veldran.wasm", "veldran.data", "manifest.webmanifest"):
+        if not os.path.isfile(os.path.join(top, name)):
+            raise AssertionError("the tarball has no %s" % name)
+    with open(os.path.join(top, "HOSTING.md"), encoding="utf-8") as f:
+        hosting = f.read()
+    for words in ("application/wasm", "HTTPS", "Cache-Control"):
+        if words not in hosting:
+            raise AssertionError("HOSTING.md does not mention %s" % words)
+    return top
+
+
+def offline_visit(driver, url, frame, what):
+    """The page at `url` opens and shows `frame` with the browser offline."""
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    try:
+        page = browser_page.Page(driver, url)
+        try:
+            page.wait_for_frame(frame, what)
+        except JavascriptException as e:
+            raise AssertionError("%s: the page did not open (%s)" % (what, e.msg)) from e
+    finally:
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+
+def visit_until_kept(driver, url, frame, what):
+    page = browser_page.Page(driver, url)
+    page.wait_for_frame(frame, what)
+    page.wait_for("return navigator.serviceWorker.controller !== null",
+                  what + ": no service worker controls the page", timeout_s=30)
+    # The worker takes control once every file is kept.
+    time.sleep(0.5)
+
+
+def under_a_path(driver, site, frames):
+    requests = []
+    # As HOSTING.md asks of a host: then only the service worker can open the page offline.
+    server = browser_page.Server(site, requests, {"Cache-Control": "no-cache"})
+    try:
+        for path in ("veldran/", "veldran"):
+            del requests[:]
+            browser_check.journey(driver, server.url + path, frames)
+            if not driver.current_url.endswith("/veldran/"):
+                raise AssertionError("/%s ended at %s" % (path, driver.current_url))
+            outside = [r for r in requests if not r.startswith("/veldran/") and r != "/veldran"]
+            if outside:
+                raise AssertionError("/%s: requests outside /veldran/: %s" % (path, outside))
+            print("the journey at /%s passed, every request under /veldran/" % path)
+
+        errors = browser_check.installability_errors(driver, server.url + "veldran/")
+        if errors:
+            raise AssertionError("the page at /veldran/ is not installable: %s" % errors)
+        print("the page at /veldran/ is installable")
+
+        visit_until_kept(driver, server.url + "veldran/", frames["splash"], "/veldran/")
+        # Another build of the page under another path of the same site, opened afterwards.
+        old = os.path.join(site, "old")
+        shutil.copytree(os.path.join(site, "veldran"), old)
+        with open(os.path.join(old, "picture-texts.tsv"), "a", encoding="utf-8") as f:
+            f.write("# another build\n")
+        subprocess.run([WRITE_SERVICE_WORKER, old], check=True)
+        visit_until_kept(driver, server.url + "old/", frames["splash"], "/old/")
+    finally:
+        server.close()
+    offline_visit(driver, server.url + "veldran/", frames["splash"], "/veldran/ offline")
+    offline_visit(driver, server.url + "old/", frames["splash"], "/old/ offline")
+    print("the pages at /veldran/ and /old/ open offline after one visit each")
+
+
+def at_the_root(driver, folder, frames):
+    server = browser_page.Server(folder)
+    try:
+        browser_check.journey(driver, server.url, frames)
+    finally:
+        server.close()
+    print("the journey at the root passed")
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    tarball, run_dir, headless = sys.argv[1:4]
+    with tempfile.TemporaryDirectory() as work:
+        frames = browser_check.headless_frames(run_dir, os.path.abspath(headless), work)
+        site = os.path.join(work, "site")
+        os.mkdir(site)
+        top = unpack(tarball, os.path.join(work, "unpacked"))
+        shutil.copytree(top, os.path.join(site, "veldran"))
+        driver = browser_page.open_browser()
+        try:
+            under_a_path(driver, site, frames)
+        finally:
+            driver.quit()
+        # A fresh browser, which has kept nothing.
+        driver = browser_page.open_browser()
+        try:
+            at_the_root(driver, top, frames)
+        finally:
+            driver.quit()
+    print("hosting check passed")
+
+
+if __name__ == "__main__":
+    main()
