@@ -14,8 +14,7 @@ namespace shell {
 constexpr std::string_view kOpenOption = "--open";
 
 constexpr std::array<platform::CommandOption, 1> kProgramOptions{{
-    {kOpenOption, "LINK",
-     "start at the screen LINK names: the web page's address with it, or the part after '#'"},
+    {kOpenOption, "LINK", "start at the screen a link to the web page names"},
 }};
 
 }  // namespace shell
