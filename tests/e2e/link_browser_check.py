@@ -27,6 +27,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_page  # noqa: E402
@@ -130,6 +131,35 @@ def open_link(driver, url, fragment):
     """A fresh load of the page at `fragment`."""
     driver.get("about:blank")
     return browser_page.Page(driver, url + fragment)
+
+
+# Counts the drawings into the screen's canvas, from the page's first line of script on.
+COUNT_DRAWS = """
+window.screenDraws = 0;
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+  if (this.canvas.id === 'screen') window.screenDraws += 1;
+  return put.apply(this, args);
+};
+"""
+
+
+def first_frame_is_the_link(driver, url, frames):
+    """A link's journey is replayed before anything is drawn: the page draws the link's screen
+    once, and never the splash or a screen on the way."""
+    link = "tablet=water&square=10,4&list=spirit"
+    added = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                   {"source": COUNT_DRAWS})
+    try:
+        page = open_link(driver, url, "#" + link)
+        page.wait_for_frame(frames.of(["open " + link]), "the link's screen")
+        time.sleep(1)
+        draws = page.script("return window.screenDraws")
+        if draws != 1:
+            raise AssertionError("opening a link drew the screen %s times" % draws)
+    finally:
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                               {"identifier": added["identifier"]})
 
 
 def named_links(driver, url, frames, journeys_dir):
@@ -338,6 +368,7 @@ def main():
                 "origin": server.url.rstrip("/"),
                 "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
             named_links(driver, server.url, frames, journeys_dir)
+            first_frame_is_the_link(driver, server.url, frames)
             bad_links(driver, server.url, frames)
             coming_back(driver, server.url, frames)
             share(driver, server.url, frames)
