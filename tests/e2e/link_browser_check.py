@@ -4,6 +4,8 @@ driver's frames of the same links:
 
 - every link of the link journeys (journeys/link_*.script) opens the page on its screen, as the
   address's fragment at load and as a new fragment of an open page (hashchange);
+- the page draws a link's screen once and nothing before it (the journey is replayed before the
+  first frame);
 - every journey of the tests and of the user's guide, made on the page with real keys and
   clicks, is linked by the page's "Link to this screen" and opened again in a new load: the same
   frame (each link's length is printed);
