@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # `veldran --open LINK` in the real window under Xvfb: every link of the link journeys
-# (journeys/link_*.script), a recorded link and a bad one. Each window shows, as its first
-# screen, the frame the headless driver gives for the same link: the bad link's is the splash,
-# and the window says the link's sentence on standard error.
+# (journeys/link_*.script), a recorded link, a bad one and one whose journey ends the program.
+# Each window shows, as its first screen, the frame the headless driver gives for the same link:
+# the bad links' is the splash, and the window says the link's sentence on standard error.
 # Usage: window_link_check.sh VELDRAN VELDRAN_HEADLESS RUN_DIR JOURNEYS_DIR
 set -euo pipefail
 veldran=$(realpath "$1") headless=$(realpath "$2") run_dir=$3 journeys=$4
@@ -44,4 +44,10 @@ grep -qx 'veldran: The link was not followed: there is no tablet wind.' "$work/s
   { echo "the bad link's sentence: $(cat "$work/stderr")"; exit 1; }
 headless_frame 'shot splash'
 cmp -s "$work/bad.png" "$work/splash.png" || { echo "a bad link did not start at the splash"; exit 1; }
+
+# A recorded journey that chooses "Exit program": tried before the window opens, and refused.
+check_link ends '#v1.AQ0cAQASZQ'
+grep -qx 'veldran: The link was not followed: its journey ends the program.' "$work/stderr" ||
+  { echo "the ending link's sentence: $(cat "$work/stderr")"; exit 1; }
+cmp -s "$work/ends.png" "$work/splash.png" || { echo "an ending link did not start at the splash"; exit 1; }
 echo "window link check passed"
