@@ -19,9 +19,7 @@ namespace {
 
 using buffers::AlternativesState;
 
-constexpr int kLabelColumn = 40;
 constexpr ui::TextAttr kPanelText = 7;
-constexpr int kFirstSeniorRow = 10;
 constexpr int kSeniorMarkerColumn = 68;
 constexpr ui::TextAttr kSeniorMarker = 9;
 
@@ -77,7 +75,7 @@ std::string panel_label(int row) {
 
 void draw_panel_labels() {
     for (int row = kFirstLabelRow; row < kFirstLabelRow + kLabelRows; ++row) {
-        ui::put_text(row, kLabelColumn, kPanelText, panel_label(row).c_str());
+        ui::put_text(row, kPanelLabelColumn, kPanelText, panel_label(row).c_str());
     }
 }
 
@@ -93,7 +91,7 @@ void refresh_panel() {
     ui::put_text(8, 53, kPanelText, buffers::god_name);
     ui::put_text(9, 54, kPanelText, buffers::king_name);
     for (int k = 0; k < buffers::kSeniorCount; ++k) {
-        const int row = kFirstSeniorRow + k;
+        const int row = kFirstSeniorPanelRow + k;
         ui::put_text(row, 60, kPanelText, buffers::senior_name(k));
         if (buffers::tablet_state->senior_alternatives[k] != AlternativesState::none) {
             ui::put_text(row, kSeniorMarkerColumn, kSeniorMarker, "*");

@@ -10,6 +10,18 @@
 
 namespace tablet {
 
+// Rows of the panel's names: the six Seniors from the first, then the names of the square,
+// which a panel click acts on.
+constexpr int kFirstSeniorPanelRow = 10;
+constexpr int kKerubPanelRow = 16;
+constexpr int kArchangelPanelRow = 17;
+constexpr int kIntelligencePanelRow = 18;
+constexpr int kControlForcePanelRow = 19;
+constexpr int kRulingAngelPanelRow = 20;
+constexpr int kSpiritPanelRow = 21;
+// The panel's labels start in this column, which a click on a row may always hit.
+constexpr int kPanelLabelColumn = 40;
+
 // The 17 labels, each at column 40 in attribute 7.
 void draw_panel_labels();
 // The label of panel row `row` (6 to 22), as drawn ("Spirit: "); "" for any other row.

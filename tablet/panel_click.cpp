@@ -5,6 +5,7 @@
 #include "tablet/alternatives.h"
 #include "tablet/message_line.h"
 #include "tablet/open_tablet.h"
+#include "tablet/panel.h"
 #include "tablet/selection_window.h"
 #include "ui/text_cells.h"
 
@@ -49,31 +50,27 @@ void request_senior(int k) {
 
 void on_panel_click(int row) {
     if (!tablet_chosen()) return;
+    if (row >= kFirstSeniorPanelRow && row < kFirstSeniorPanelRow + buffers::kSeniorCount) {
+        request_senior(row - kFirstSeniorPanelRow);
+        return;
+    }
     switch (row) {
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-            request_senior(row - 10);
-            break;
-        case 16:
+        case kKerubPanelRow:
             request_square_name(SpelledName::kerub);
             break;
-        case 17:
+        case kArchangelPanelRow:
             ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 17");
             break;
-        case 18:
+        case kIntelligencePanelRow:
             request_square_name(SpelledName::intelligence);
             break;
-        case 19:
+        case kControlForcePanelRow:
             request_square_name(SpelledName::control_force);
             break;
-        case 20:
+        case kRulingAngelPanelRow:
             ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 20");
             break;
-        case 21:
+        case kSpiritPanelRow:
             request_square_name(SpelledName::spirit);
             break;
         default:

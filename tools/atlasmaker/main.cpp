@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// atlasmaker RUN_DIR OUT_DIR: the atlas of the four tablets from a run directory's spirit.txt,
-// enocdic.txt and tablet pictures, read as veldran reads them, written into OUT_DIR: index.html,
-// a page and a handout for each tablet, all.html with all four for printing, values.html with
-// the names by value, names.js for the pages' search, each tablet's picture as a 4:3 PNG, and
-// the pages' style sheet and script. An input that is missing, unreadable, empty, too long or (a
-// picture) broken, or an output that cannot be written, gives a message naming the file and exit
-// status 1; each output file is written whole or not at all.
+// atlasmaker [--program PAGE] RUN_DIR OUT_DIR: the atlas of the four tablets from a run directory's
+// spirit.txt, enocdic.txt and tablet pictures, read as veldran reads them, written into OUT_DIR:
+// index.html, a page and a handout for each tablet, all.html with all four for printing,
+// values.html with the names by value, names.js for the pages' search, each tablet's picture as a
+// 4:3 PNG, and the pages' style sheet and script. An input that is missing, unreadable, empty, too
+// long or (a picture) broken, or an output that cannot be written, gives a message naming the file
+// and exit status 1; each output file is written whole or not at all. With --program, the atlas
+// lies beside veldran's page at the address PAGE (relative to the atlas, "../index.html"), and each
+// name's row links to a screen of the program that shows the name.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -75,8 +77,14 @@ bool copy_asset(const char* name, const fs::path& out_dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string program_page;
+    if (argc == 5 && std::string(argv[1]) == "--program" && argv[2][0] != '\0') {
+        program_page = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: atlasmaker RUN_DIR OUT_DIR\n");
+        std::fprintf(stderr, "usage: atlasmaker [--program PAGE] RUN_DIR OUT_DIR\n");
         return 2;
     }
     const fs::path run_dir = argv[1];
@@ -110,6 +118,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         sheet.names = atlasmaker::tablet_names(info, sheet.grid);
+        sheet.program_page = program_page;
         const std::string pic = (run_dir / info.picture_file).string();
         const std::string png = (out_dir / atlasmaker::file_of(info, ".png")).string();
         if (!atlasmaker::write_tablet_png(pic.c_str(), png.c_str())) return 1;

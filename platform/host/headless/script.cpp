@@ -97,6 +97,7 @@ ScriptResult parse_script(const std::string& text, const std::string& label, Hea
         if (verb == "nomouse" && w.size() == 1) {
             if (!first_step) return fail("nomouse must be the first line");
             result.no_mouse = true;
+            continue;
         } else if (verb == "key" && w.size() == 2) {
             auto word = script_key_word(w[1]);
             if (!word) return fail("unknown key");
@@ -116,14 +117,20 @@ ScriptResult parse_script(const std::string& text, const std::string& label, Hea
                 if (verb == "click") host.click(a, b, source);
                 if (verb == "right") host.right_click(a, b, source);
             }
+        } else if (verb == "open" && w.size() == 2) {
+            if (!first_step) return fail("open must be the first step");
+            if (!output.open) return fail("this driver opens no links");
+            if (auto journey = output.open(w[1])) host.journey(*journey, source);
         } else if (verb == "press" && w.size() == 1) {
             host.press(source);
         } else if (verb == "release" && w.size() == 1) {
             host.release(source);
-        } else if ((verb == "screen" || verb == "shot") && w.size() == 2) {
+        } else if ((verb == "screen" || verb == "shot" || verb == "link") && w.size() == 2) {
             if (!safe_name(w[1])) return fail("a name of letters, digits, '-', '_' and '.'");
             const std::string& name = w[1];
-            const auto& take = verb == "screen" ? output.screen : output.shot;
+            const auto& take = verb == "screen" ? output.screen
+                               : verb == "shot" ? output.shot
+                                                : output.link;
             host.snapshot(
                 [take, name] {
                     if (take) take(name);

@@ -6,7 +6,10 @@
 //   type TEXT    each character of the rest of the line as a key press
 //   move X Y, press, release, click X Y, cell ROW COL, right X Y
 //   screen NAME  write OUTDIR/NAME.txt;  shot NAME  write OUTDIR/NAME.png
+//   link NAME    write OUTDIR/NAME.link, the link to the screen as the page's control gives it
 //   nomouse      (first line only) no mouse driver is present
+//   open LINK    (the first step, after nomouse) the journey of a link to a screen, replayed
+//                from the start; a bad link is reported and replays nothing
 #pragma once
 
 #include <cstdint>
@@ -21,6 +24,9 @@ namespace platform::headless {
 struct ScriptOutput {
     std::function<void(const std::string& name)> screen;
     std::function<void(const std::string& name)> shot;
+    std::function<void(const std::string& name)> link;
+    // The journey of a link, or nothing for a bad link (the opener says why).
+    std::function<std::optional<Journey>(const std::string& link)> open;
 };
 
 struct ScriptResult {
