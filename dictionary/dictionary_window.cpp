@@ -15,14 +15,10 @@
 
 namespace dictionary {
 
-namespace {
-
-constexpr ui::MenuItem kMethods[] = {
+const ui::MenuItem kSearchMethods[kSearchMethodCount] = {
     {"Word", 0, search_by_string, nullptr},
     {"Number", 0, search_by_number, nullptr},
 };
-
-}  // namespace
 
 void dictionary_window() {
     ui::Window window(7, 1, 19, 79, kWindowText, ui::kFrameDouble, 0);
@@ -30,7 +26,7 @@ void dictionary_window() {
     window.open();
     ui::put_text_centred(8, 40, kWindowText, "Enochian Dictionary");
     // The dialog is off the screen before the chosen search runs; Escape runs none.
-    ui::run_dialog(ui::DialogPlace(13, 40, true), 2, kMethods,
+    ui::run_dialog(ui::DialogPlace(13, 40, true), kSearchMethodCount, kSearchMethods,
                    {"Enochian Gematric Dictionary", "Select Method."});
     ui::put_text_centred(18, 40, kWindowText, "Press any key to exit.");
     ui::read_key();

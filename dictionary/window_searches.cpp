@@ -22,7 +22,6 @@ namespace dictionary {
 namespace {
 
 constexpr int kInputRow = 10;
-constexpr int kInputWidth = 29;
 
 // Runs the entry field on the shared word buffer; the key that ends the entry is not examined.
 std::string_view read_input(int col) {

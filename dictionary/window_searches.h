@@ -6,6 +6,9 @@
 
 namespace dictionary {
 
+// The width of the entry field of both searches, in characters.
+constexpr int kInputWidth = 29;
+
 // Asks for a text on row 10 and lists every line that holds it, in upper case, five lines a
 // page: the text at column 2, the line after it. An empty input returns at once; otherwise the
 // search ends with a key wait without a prompt, after the lines or after the not-found row.

@@ -19,7 +19,6 @@ namespace {
 constexpr ui::TextAttr kWindowText = 0x0407;
 constexpr ui::TextAttr kFieldText = 0x040E;
 constexpr int kWordColumn = 28;
-constexpr int kWordWidth = 29;
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 
 namespace gematria {
 
+// The width of the word's entry field, in characters.
+constexpr int kWordWidth = 29;
+
 // Modal. Empties buffers::current_word, lets the user type up to 29 characters into it, and shows
 // their value; whatever key ends the typing (Esc too), the text typed so far is analysed. The next
 // key closes the window. Afterwards current_word holds the word and word_value its value.

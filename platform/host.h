@@ -25,6 +25,9 @@ public:
     // A key word was taken out of the keyboard buffer by the program.
     virtual void key_taken(std::uint16_t /*key_word*/) {}
 
+    // The program was given the mouse's buttons and position (a mouse status, after its poll).
+    virtual void mouse_reported(std::uint16_t /*buttons*/, int /*x*/, int /*y*/) {}
+
     // The video BIOS switched modes (the program leaves mode 10h for mode 3 at exit).
     virtual void video_mode_changed(std::uint8_t /*mode*/) {}
 };
@@ -40,6 +43,9 @@ public:
     }
     void key_taken(std::uint16_t key_word) const {
         if (host_ != nullptr) host_->key_taken(key_word);
+    }
+    void mouse_reported(std::uint16_t buttons, int x, int y) const {
+        if (host_ != nullptr) host_->mouse_reported(buttons, x, y);
     }
     void video_mode_changed(std::uint8_t mode) const {
         if (host_ != nullptr) host_->video_mode_changed(mode);

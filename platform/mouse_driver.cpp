@@ -44,6 +44,7 @@ void MouseDriver::get_status(std::uint16_t& buttons, std::uint16_t& x, std::uint
     pressed_ = 0;
     x = static_cast<std::uint16_t>(installed_ ? x_ : 0);
     y = static_cast<std::uint16_t>(installed_ ? y_ : 0);
+    host_.mouse_reported(buttons, x, y);
 }
 
 void MouseDriver::set_vertical_range(std::int16_t min_y, std::int16_t max_y) {

@@ -21,7 +21,7 @@ cmake --build build -j"$jobs" --target platform_pc run_directory packaging_files
 mkdir -p "$web"
 rm -rf "$web/atlas"
 if [ -x scripts/build-atlas.sh ]; then
-  scripts/build-atlas.sh "$web/atlas"
+  scripts/build-atlas.sh --program ../index.html "$web/atlas"
 fi
 atlas=OFF
 [ -f "$web/atlas/index.html" ] && atlas=ON

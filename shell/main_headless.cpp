@@ -3,12 +3,19 @@
 // Exit status: the program's own when it ends by itself; 124 when the script is used up and the
 // program asks for input again; 125 after 20 seconds; 2 for a wrong command line or a script it
 // cannot read.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "platform/command_line.h"
 #include "platform/host/headless/driver.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/pc.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
+#include "shell/link_dry_run.h"
+#include "shell/link_journey.h"
+#include "shell/open_link.h"
 
 namespace {
 
@@ -31,8 +38,24 @@ int main(int argc, char** argv) {
     // Made before the globals, so it outlives them: the Screen's restore of the start-up video
     // mode at exit still reaches it.
     static platform::headless::HeadlessHost host(platform::pc());
+    platform::headless::ScriptOutput links;
+    // A script's `open` step: a bad link is said on standard error, and the run starts as usual.
+    links.open = [](const std::string& link) -> std::optional<platform::Journey> {
+        auto opened = shell::open_link(link, shell::journey_ends_program);
+        if (opened.refusal.empty()) return std::move(opened.journey);
+        std::fprintf(stderr, "veldran-headless: %s\n", opened.refusal.c_str());
+        return std::nullopt;
+    };
+    // A `link` step: the link's fragment, or the sentence that says why there is none.
+    links.link = [](const std::string& path) {
+        const auto& recorder = host.recorder();
+        const auto link = shell::link_to_screen(recorder.journey(), recorder.too_long());
+        std::ofstream out(path, std::ios::binary);
+        out << (link.fragment.empty() ? link.refusal : "#" + link.fragment) << '\n';
+        if (!out) std::fprintf(stderr, "veldran-headless: cannot write %s\n", path.c_str());
+    };
     const auto status =
-        platform::headless::start_driver(argc, argv, kCommand, host, platform::pc());
+        platform::headless::start_driver(argc, argv, kCommand, host, platform::pc(), links);
     if (status) return *status;
     shell::build_globals();
     shell::veldran_main();

@@ -24,13 +24,6 @@ void open_water() { open_tablet_screen(2, kMainMenu); }
 void open_fire() { open_tablet_screen(3, kMainMenu); }
 void open_earth() { open_tablet_screen(4, kMainMenu); }
 
-constexpr ui::MenuItem kTabletButtons[] = {
-    {"AIR", 0, open_air, nullptr},
-    {"WATER", 0, open_water, nullptr},
-    {"FIRE", 0, open_fire, nullptr},
-    {"EARTH", 0, open_earth, nullptr},
-};
-
 constexpr ui::MenuItem kExitButton[] = {{"Exit", 0, no_action, nullptr}};
 
 // Every dialog of the program stands centred on row 13, column 40, and Escape closes it.
@@ -44,9 +37,17 @@ void show_help(const char* line1, const char* line2) {
 
 const ui::MenuDef kMainMenu = {"Enochian", 0, 4, kEnochianItems};
 
+const ui::MenuItem kTabletButtons[kTabletButtonCount] = {
+    {"AIR", 0, open_air, nullptr},
+    {"WATER", 0, open_water, nullptr},
+    {"FIRE", 0, open_fire, nullptr},
+    {"EARTH", 0, open_earth, nullptr},
+};
+
 void select_tablet() {
     ui::colour_scheme().normal = kTitleColours;
-    ui::run_dialog(program_dialog_place(), 4, kTabletButtons, {"Select Elemental Tablet"});
+    ui::run_dialog(program_dialog_place(), kTabletButtonCount, kTabletButtons,
+                   {"Select Elemental Tablet"});
     ui::colour_scheme().normal = kMainScreenColours;
 }
 

@@ -11,6 +11,11 @@ namespace shell {
 // The one title of the main menu bar.
 extern const ui::MenuDef kMainMenu;
 
+// The buttons of the tablet dialog, AIR, WATER, FIRE, EARTH: button k - 1 opens the tablet of key
+// k.
+constexpr int kTabletButtonCount = 4;
+extern const ui::MenuItem kTabletButtons[kTabletButtonCount];
+
 // Action of "Select tablet": the dialog "Select Elemental Tablet" with AIR, WATER, FIRE, EARTH.
 void select_tablet();
 // Action of "Exit program": ends the program with status 0 (the teardown hides the pointer and

@@ -7,8 +7,19 @@
 #include <string>
 
 #include "tablet/name_derivation.h"
+#include "tablet/screen_layout.h"
 
 namespace tablet {
+
+// Rows of the panel's names, which a panel click acts on: the six Seniors from the first, then
+// the names of the square, where tablet/screen_layout.h places their fields.
+constexpr int kFirstSeniorPanelRow = kSeniorField.row;
+constexpr int kKerubPanelRow = kKerubField.row;
+constexpr int kArchangelPanelRow = kArchangelField.row;
+constexpr int kIntelligencePanelRow = kIntelligenceField.row;
+constexpr int kControlForcePanelRow = kControlForceField.row;
+constexpr int kRulingAngelPanelRow = kRulingAngelField.row;
+constexpr int kSpiritPanelRow = kSpiritField.row;
 
 // The 17 labels, each at column 40 in attribute 7.
 void draw_panel_labels();

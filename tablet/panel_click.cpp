@@ -5,6 +5,7 @@
 #include "tablet/alternatives.h"
 #include "tablet/message_line.h"
 #include "tablet/open_tablet.h"
+#include "tablet/panel.h"
 #include "tablet/screen_layout.h"
 #include "tablet/selection_window.h"
 #include "ui/text_cells.h"
@@ -50,20 +51,31 @@ void request_senior(int k) {
 
 void on_panel_click(int row) {
     if (!tablet_chosen()) return;
-    if (is_senior_row(row)) {
-        request_senior(row - kSeniorField.row);
-    } else if (row == kKerubField.row) {
-        request_square_name(SpelledName::kerub);
-    } else if (row == kArchangelField.row) {
-        ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 17");
-    } else if (row == kIntelligenceField.row) {
-        request_square_name(SpelledName::intelligence);
-    } else if (row == kControlForceField.row) {
-        request_square_name(SpelledName::control_force);
-    } else if (row == kRulingAngelField.row) {
-        ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 20");
-    } else if (row == kSpiritField.row) {
-        request_square_name(SpelledName::spirit);
+    if (row >= kFirstSeniorPanelRow && row < kFirstSeniorPanelRow + buffers::kSeniorCount) {
+        request_senior(row - kFirstSeniorPanelRow);
+        return;
+    }
+    switch (row) {
+        case kKerubPanelRow:
+            request_square_name(SpelledName::kerub);
+            break;
+        case kArchangelPanelRow:
+            ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 17");
+            break;
+        case kIntelligencePanelRow:
+            request_square_name(SpelledName::intelligence);
+            break;
+        case kControlForcePanelRow:
+            request_square_name(SpelledName::control_force);
+            break;
+        case kRulingAngelPanelRow:
+            ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 20");
+            break;
+        case kSpiritPanelRow:
+            request_square_name(SpelledName::spirit);
+            break;
+        default:
+            break;
     }
 }
 

@@ -12,6 +12,8 @@
 #include "tools/atlasmaker/atlas_names.h"
 #include "tools/atlasmaker/dictionary_lines.h"
 #include "tools/atlasmaker/picture_png.h"
+#include "tools/atlasmaker/program_links.h"
+#include "tools/atlasmaker/tablet_page.h"
 
 namespace {
 
@@ -92,6 +94,47 @@ TEST_F(AtlasNames, SpellingsStartWithThePrincipalLettersAndMarkedNamesHaveMore) 
                       std::min<long>(name.all_spellings, buffers::kAlternativesEntries));
         }
     }
+}
+
+TEST_F(AtlasNames, EachNameLinksToAScreenOfTheProgramThatShowsIt) {
+    // FIRE, whose AIR sub-quadrant has its kerub row on row 1, its cross bar on row 2 and its
+    // first spirit square at row 3, column 1; its Spirit of row 3, column 2 reads from there.
+    const atlasmaker::TabletNames fire = names_of(3);
+    const struct {
+        const char* id;
+        const char* fragment;
+    } cases[] = {
+        {"fire-spirit-name", "tablet=fire"},
+        {"fire-god-2", "tablet=fire"},
+        {"fire-senior-4", "tablet=fire"},
+        {"fire-air-intelligence", "tablet=fire&square=3,1"},
+        {"fire-air-control-force", "tablet=fire&square=3,1"},
+        {"fire-air-kerub-1-2", "tablet=fire&square=3,2"},
+        {"fire-air-archangel-1-2", "tablet=fire&square=3,2"},
+        {"fire-air-spirit-3-2", "tablet=fire&square=3,2"},
+        {"fire-air-ruling-angel-3-2", "tablet=fire&square=3,2"},
+        {"fire-earth-spirit-13-5", "tablet=fire&square=13,5"},
+        {"fire-fire-intelligence", "tablet=fire&square=10,8"},
+    };
+    for (const auto& c : cases) {
+        const auto name = std::find_if(fire.names.begin(), fire.names.end(),
+                                       [&](const AtlasName& n) { return n.id == c.id; });
+        ASSERT_NE(name, fire.names.end()) << c.id;
+        EXPECT_EQ(atlasmaker::program_fragment(*fire.tablet, name->listed), c.fragment) << c.id;
+    }
+
+    // Only an atlas beside the page links to it: one link a name's row.
+    atlasmaker::TabletSheet sheet{fire, {}, {}};
+    const atlasmaker::DictionaryLines no_lines("");
+    const std::string alone = atlasmaker::tablet_article(sheet, no_lines);
+    EXPECT_EQ(alone.find("class=\"program\""), std::string::npos);
+    sheet.program_page = "../index.html";
+    const std::string beside = atlasmaker::tablet_article(sheet, no_lines);
+    std::size_t links = 0;
+    for (std::size_t at = 0; (at = beside.find("class=\"program\"", at)) != std::string::npos; ++at)
+        ++links;
+    EXPECT_EQ(links, fire.names.size());
+    EXPECT_NE(beside.find("href=\"../index.html#tablet=fire&amp;square=3,2\""), std::string::npos);
 }
 
 }  // namespace

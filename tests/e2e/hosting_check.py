@@ -41,8 +41,8 @@ def unpack(tarball, into):
     os.makedirs(into)
     subprocess.run(["tar", "-xzf", os.path.abspath(tarball), "-C", into], check=True)
     top = os.path.join(into, tops.pop())
-    for name in ("HOSTING.md", "index.html", "page.js", "sw.js", "veldran.js", "veldran.wasm",
-                 "veldran.data", "manifest.webmanifest"):
+    for name in ("HOSTING.md", "index.html", "page.js", "screen_link.js", "sw.js", "veldran.js",
+                 "veldran.wasm", "veldran.data", "manifest.webmanifest"):
         if not os.path.isfile(os.path.join(top, name)):
             raise AssertionError("the tarball has no %s" % name)
     with open(os.path.join(top, "HOSTING.md"), encoding="utf-8") as f:

@@ -64,6 +64,8 @@ TEST_F(HeadlessDriver, RejectsScriptLinesItDoesNotUnderstand) {
         {"cell 26 1\n", "script.txt:1"},
         {"key a\nnomouse\n", "script.txt:2"},
         {"screen ../escape\n", "script.txt:1"},
+        {"key Enter\nopen tablet=air\n", "script.txt:2"},  // a link opens from the start
+        {"open\n", "script.txt:1"},
     };
     for (const auto& c : cases) {
         const DriverRun r = run(c.script);

@@ -25,12 +25,20 @@ public:
         if (kind == Poll::key_read && keyboard != nullptr) keyboard->push(0x1C0D);
     }
     void key_taken(std::uint16_t key_word) override { taken.push_back(key_word); }
+    void mouse_reported(std::uint16_t buttons, int x, int y) override {
+        reports.push_back({buttons, x, y});
+    }
     void video_mode_changed(std::uint8_t mode) override { modes.push_back(mode); }
 
     platform::KeyboardBios* keyboard = nullptr;  // fed an Enter at a key read's poll
     std::vector<Poll> polls;
     std::vector<std::uint16_t> taken;
     std::vector<std::uint8_t> modes;
+    struct Report {
+        std::uint16_t buttons;
+        int x, y;
+    };
+    std::vector<Report> reports;
 };
 
 TEST(HostLink, EachBiosCallReachesTheAttachedHost) {
@@ -45,6 +53,10 @@ TEST(HostLink, EachBiosCallReachesTheAttachedHost) {
 
     EXPECT_FALSE(keyboard.key_waiting());
     EXPECT_EQ(keyboard.read_key(), 0x1C0D);
+    mouse.power_on();
+    mouse.host_move(40, 50);
+    mouse.host_buttons(platform::MouseDriver::kLeftButton);
+    mouse.host_buttons(0);
     std::uint16_t buttons = 0, x = 0, y = 0;
     mouse.get_status(buttons, x, y);
     video.set_mode(platform::VideoBios::kModeEga640x350);
@@ -52,6 +64,11 @@ TEST(HostLink, EachBiosCallReachesTheAttachedHost) {
 
     EXPECT_EQ(host.polls, (std::vector<Poll>{Poll::key_check, Poll::key_read, Poll::mouse}));
     EXPECT_EQ(host.taken, std::vector<std::uint16_t>{0x1C0D});
+    // The host hears what the program was told: the click's press, at its pixel.
+    ASSERT_EQ(host.reports.size(), 1U);
+    EXPECT_EQ(host.reports[0].buttons, platform::MouseDriver::kLeftButton);
+    EXPECT_EQ(host.reports[0].x, 40);
+    EXPECT_EQ(host.reports[0].y, 50);
     EXPECT_EQ(host.modes, (std::vector<std::uint8_t>{platform::VideoBios::kModeEga640x350,
                                                      platform::VideoBios::kModeText80x25}));
 }

@@ -55,22 +55,28 @@ std::string upper(std::string word) {
 }
 
 TEST(ScriptSteps, TheParserTakesEveryStepInItsForm) {
-    std::string script;
+    std::string script, opening;
     for (const ScriptStep& step : kScriptSteps) {
         std::string line = step.name;
         std::istringstream arguments(step.arguments);
         for (std::string argument; arguments >> argument;) {
             line += argument == "NAME" ? (std::string(step.name) == "key" ? " a" : " name") : " 1";
         }
-        if (std::string(step.name) == "nomouse") {
-            script = line + "\n" + script;
+        // nomouse comes first, then open, which must be the first step after it.
+        const std::string name = step.name;
+        if (name == "nomouse" || name == "open") {
+            opening += line + "\n";
         } else {
             script += line + "\n";
         }
     }
+    script = opening + script;
     platform::Pc pc;
     platform::headless::HeadlessHost host(pc);
-    const auto result = platform::headless::parse_script(script, "steps", host, {});
+    platform::headless::ScriptOutput output;
+    // Every link is a bad one here: it replays nothing.
+    output.open = [](const std::string&) -> decltype(output.open("")) { return std::nullopt; };
+    const auto result = platform::headless::parse_script(script, "steps", host, output);
     EXPECT_TRUE(result.ok) << result.error << "\n" << script;
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// atlasmaker RUN_DIR OUT_DIR: the atlas of the four tablets from a run directory's spirit.txt,
-// enocdic.txt and tablet pictures, read as veldran reads them, written into OUT_DIR: index.html,
-// a page and a handout for each tablet, all.html with all four for printing, values.html with
-// the names by value, names.js for the pages' search, each tablet's picture as a 4:3 PNG, and
-// the pages' style sheet and script. An input that is missing, unreadable, empty, too long or (a
-// picture) broken, or an output that cannot be written, gives a message naming the file and exit
-// status 1; each output file is written whole or not at all.
+// atlasmaker [--program PAGE] RUN_DIR OUT_DIR: the atlas of the four tablets from a run directory's
+// spirit.txt, enocdic.txt and tablet pictures, read as veldran reads them, written into OUT_DIR:
+// index.html, a page and a handout for each tablet, all.html with all four for printing,
+// values.html with the names by value, names.js for the pages' search, each tablet's picture as a
+// 4:3 PNG, and the pages' style sheet and script. An input that is missing, unreadable, empty, too
+// long or (a picture) broken, or an output that cannot be written, gives a message naming the file
+// and exit status 1; each output file is written whole or not at all. With --program, the atlas
+// lies beside veldran's page at the address PAGE (relative to the atlas, "../index.html"), and each
+// name's row links to a screen of the program that shows the name.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -75,7 +77,8 @@ bool copy_asset(const char* name, const fs::path& out_dir) {
 
 // Each tablet's sheet: its grid read from the tablet file and its names, with its picture written
 // as a PNG file beside the pages.
-bool read_sheets(const std::string& tablet_text, const fs::path& run_dir, const fs::path& out_dir,
+bool read_sheets(const std::string& tablet_text, const std::string& program_page,
+                 const fs::path& run_dir, const fs::path& out_dir,
                  std::vector<atlasmaker::TabletSheet>& sheets) {
     for (const tablet::TabletInfo& info : tablet::kTablets) {
         atlasmaker::TabletSheet sheet{};
@@ -88,6 +91,7 @@ bool read_sheets(const std::string& tablet_text, const fs::path& run_dir, const 
             return false;
         }
         sheet.names = atlasmaker::tablet_names(info, sheet.grid);
+        sheet.program_page = program_page;
         const std::string pic = (run_dir / info.picture_file).string();
         const std::string png = (out_dir / atlasmaker::file_of(info, ".png")).string();
         if (!atlasmaker::write_tablet_png(pic.c_str(), png.c_str())) return false;
@@ -114,12 +118,18 @@ bool write_pages(const std::vector<atlasmaker::TabletSheet>& sheets,
            copy_asset("atlas.css", out_dir) && copy_asset("atlas.js", out_dir);
 }
 
+constexpr platform::CommandOption kOptions[] = {
+    {"--program", "PAGE",
+     "the atlas lies beside veldran's web page at the address PAGE, and its names link there"},
+};
+
 constexpr platform::CommandDescription kCommand{
     .program = "atlasmaker",
     .usage = "[OPTION]... RUN_DIR OUT_DIR",
     .summary =
         "Writes the atlas of the four tablets' names, made from the data files of RUN_DIR,\n"
         "into OUT_DIR.",
+    .options = kOptions,
 };
 
 }  // namespace
@@ -128,6 +138,11 @@ int main(int argc, char** argv) {
     const tool_files::ToolOperands command =
         tool_files::read_tool_operands(argc, argv, kCommand, 2, 2);
     if (command.exit_status) return *command.exit_status;
+    const std::string program_page(command.line.value("--program").value_or(""));
+    if (command.line.value("--program") && program_page.empty()) {
+        platform::print_usage(kCommand, stderr);
+        return platform::kUsageStatus;
+    }
     const fs::path run_dir = command.operands[0];
     const fs::path out_dir = command.operands[1];
     std::string tablet_text, dictionary_text;
@@ -148,6 +163,6 @@ int main(int argc, char** argv) {
 
     const atlasmaker::DictionaryLines dictionary(dictionary_text);
     std::vector<atlasmaker::TabletSheet> sheets;
-    if (!read_sheets(tablet_text, run_dir, out_dir, sheets)) return 1;
+    if (!read_sheets(tablet_text, program_page, run_dir, out_dir, sheets)) return 1;
     return write_pages(sheets, dictionary, out_dir) ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 
 #include "tools/atlasmaker/html_text.h"
 #include "tools/atlasmaker/letter_table.h"
+#include "tools/atlasmaker/program_links.h"
 
 namespace atlasmaker {
 
@@ -88,9 +89,11 @@ std::string dictionary_cell(const AtlasName& name, const DictionaryLines& dictio
 }
 
 struct RowContext {
+    const tablet::TabletInfo& tablet;
     const buffers::TabletGrid& grid;
     const DictionaryLines& dictionary;
     const std::string& tablet_spirit_name;
+    const std::string& program_page;
 };
 
 // A name's row. A Kerub's or a Spirit's row also carries its angel (`angel`, or null) for
@@ -111,6 +114,12 @@ std::string name_row(const RowContext& context, const AtlasName& name,
     row += ">\n<th scope=\"row\"><span class=\"label\">" + escaped(name.label) +
            "</span> <a class=\"self\" href=\"#" + name.id + "\" aria-label=\"Link to " +
            escaped(name.label) + " " + escaped(name.letters) + "\">&para;</a>";
+    if (!context.program_page.empty()) {
+        row += " <a class=\"program\" href=\"" +
+               escaped(context.program_page + "#" + program_fragment(context.tablet, name.listed)) +
+               "\" aria-label=\"Show " + escaped(name.label) + " " + escaped(name.letters) +
+               " in veldran\">in veldran</a>";
+    }
     if (angel != nullptr) {
         row += "<span class=\"print-angel\">" + escaped(angel->label) + " <b>" +
                escaped(angel->letters) + "</b> " + std::to_string(angel->value) + "</span>";
@@ -212,7 +221,8 @@ std::string tablet_article(const TabletSheet& sheet, const DictionaryLines& dict
     const tablet::TabletInfo& info = *names.tablet;
     const std::string id = lower_case(info.name);
     const std::string tablet_title = "The " + std::string(info.name) + " tablet";
-    const RowContext context{sheet.grid, dictionary, names.names[0].letters};
+    const RowContext context{info, sheet.grid, dictionary, names.names[0].letters,
+                             sheet.program_page};
     std::string html = "<article class=\"tablet\" id=\"" + id + "\" aria-labelledby=\"" + id +
                        "-title\">\n<h1 id=\"" + id + "-title\">" + tablet_title + "</h1>\n" +
                        contents_line(names, id) + legend(info, sheet.grid) +

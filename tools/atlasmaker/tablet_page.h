@@ -16,6 +16,10 @@ namespace atlasmaker {
 struct TabletSheet {
     TabletNames names;
     buffers::TabletGrid grid;
+    // The address of veldran's page from the atlas ("../index.html") when the atlas lies beside
+    // it: each name's row then links to a screen of the program that shows the name. Empty for
+    // an atlas on its own.
+    std::string program_page;
 };
 
 // The <article> of one tablet.

@@ -8,8 +8,9 @@ namespace tool_files {
 ToolOperands read_tool_operands(int argc, const char* const* argv,
                                 const platform::CommandDescription& description, std::size_t least,
                                 std::size_t most) {
-    const platform::CommandLine command = platform::read_command_line(argc, argv, description);
     ToolOperands read;
+    read.line = platform::read_command_line(argc, argv, description);
+    const platform::CommandLine& command = read.line;
     if (command.exit_status) {
         read.exit_status = command.exit_status;
         return read;

@@ -19,6 +19,8 @@ struct ToolOperands {
     std::optional<int> exit_status;
     // The operands as C strings (argv's own).
     std::vector<const char*> operands;
+    // The whole reading, for the values of the tool's own options.
+    platform::CommandLine line;
 };
 
 ToolOperands read_tool_operands(int argc, const char* const* argv,

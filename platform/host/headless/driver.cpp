@@ -16,7 +16,7 @@
 namespace platform::headless {
 
 std::optional<int> start_driver(int argc, char** argv, const CommandDescription& command,
-                                HeadlessHost& host, Pc& pc) {
+                                HeadlessHost& host, Pc& pc, const ScriptOutput& links) {
     const CommandLine line = read_command_line(argc, argv, command);
     if (line.exit_status) return *line.exit_status;
     if (line.operands.empty() || line.operands.size() > 2) {
@@ -36,8 +36,15 @@ std::optional<int> start_driver(int argc, char** argv, const CommandDescription&
     const std::string out_dir(out_dir_given ? line.operands[1] : ".");
     if (out_dir_given) mkdir(out_dir.c_str(), 0777);
 
-    const auto script =
-        parse_script(contents.str(), script_path, host, output_files(pc, out_dir, program.c_str()));
+    ScriptOutput output = output_files(pc, out_dir, program.c_str());
+    output.open = links.open;
+    // The program writes a link step's file; the driver names it in OUTDIR.
+    if (links.link) {
+        output.link = [out_dir, write = links.link](const std::string& name) {
+            write(out_dir + "/" + name + ".link");
+        };
+    }
+    const auto script = parse_script(contents.str(), script_path, host, output);
     if (!script.ok) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), script.error.c_str());
         return kScriptErrorStatus;

@@ -11,6 +11,7 @@
 
 #include "platform/command_line.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/headless/script.h"
 #include "platform/pc.h"
 
 namespace platform::headless {
@@ -21,7 +22,10 @@ constexpr unsigned kTimeLimitSeconds = 20;
 
 // Sets the run up; nothing when the program may start, else the status to exit with at once.
 // `command` describes the program (its name heads the messages) for the help and the usage.
+// The program's own links: `links.open` reads the links of `open` steps, `links.link` writes
+// those of `link` steps into the path it is given (OUTDIR/NAME.link); the screen and shot
+// writers are the driver's.
 std::optional<int> start_driver(int argc, char** argv, const CommandDescription& command,
-                                HeadlessHost& host, Pc& pc);
+                                HeadlessHost& host, Pc& pc, const ScriptOutput& links = {});
 
 }  // namespace platform::headless

@@ -80,6 +80,20 @@ void HeadlessHost::snapshot(std::function<void()> take, std::string source) {
     add(std::move(step));
 }
 
+void HeadlessHost::journey(const Journey& steps, const std::string& source) {
+    for (const JourneyStep& step : steps) {
+        if (step.kind == JourneyStep::Kind::key) {
+            key(step.key_word, source);
+            continue;
+        }
+        move(step.x, step.y, source);
+        if (step.kind == JourneyStep::Kind::press)
+            press(source);
+        else
+            release(source);
+    }
+}
+
 void HeadlessHost::advance() {
     steps_.pop_front();
     pushed_ = false;
@@ -132,6 +146,7 @@ void HeadlessHost::poll(Poll kind) {
 }
 
 void HeadlessHost::key_taken(std::uint16_t key_word) {
+    recorder_.key_taken(key_word);
     if (!steps_.empty() && steps_.front().kind == Step::Kind::key && pushed_ &&
         steps_.front().key_word == key_word) {
         advance();

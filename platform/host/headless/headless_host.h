@@ -15,6 +15,8 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/host/shared/journey.h"
+#include "platform/host/shared/journey_recorder.h"
 #include "platform/pc.h"
 
 namespace platform::headless {
@@ -59,6 +61,9 @@ public:
     void click_cell(int row, int col, std::string source = {});
     void right_click(int x, int y, std::string source = {});
     void snapshot(std::function<void()> take, std::string source = {});
+    // The steps of a journey: each key a key step; each press and release a move to its pixel,
+    // then the button, as the replay of a link in the other hosts feeds them.
+    void journey(const Journey& steps, const std::string& source = {});
 
     // Called when the program asks for input after the last step. The default throws
     // ScriptExhausted.
@@ -71,8 +76,14 @@ public:
         polls_ = 0;
     }
 
+    // What the program accepted so far, for the script's `link` step.
+    const JourneyRecorder& recorder() const { return recorder_; }
+
     void poll(Poll kind) override;
     void key_taken(std::uint16_t key_word) override;
+    void mouse_reported(std::uint16_t buttons, int x, int y) override {
+        recorder_.mouse_reported(buttons, x, y);
+    }
 
 private:
     void advance();
@@ -82,6 +93,7 @@ private:
     bool pushed_ = false;  // the current key step is in the keyboard buffer
     long polls_ = 0;       // polls while the current step waits
     std::function<void()> on_exhausted_;
+    JourneyRecorder recorder_;
 };
 
 }  // namespace platform::headless

@@ -75,11 +75,13 @@ const char* add_pointer_step(StepVerb verb, int a, int b, const std::string& sou
     return nullptr;
 }
 
-// The steps that write the screen when the program next asks for input: screen and shot.
+// The steps that write the screen when the program next asks for input: screen, shot and link.
 const char* add_snapshot_step(StepVerb verb, const std::string& name, const std::string& source,
                               HeadlessHost& host, const ScriptOutput& output) {
     if (!safe_name(name)) return "a name of letters, digits, '-', '_' and '.'";
-    const auto& take = verb == StepVerb::screen ? output.screen : output.shot;
+    const auto& take = verb == StepVerb::screen ? output.screen
+                       : verb == StepVerb::shot ? output.shot
+                                                : output.link;
     host.snapshot(
         [take, name] {
             if (take) take(name);
@@ -136,7 +138,13 @@ const char* add_step(const StepLine& line, bool first_step, HeadlessHost& host,
             return nullptr;
         case StepVerb::screen:
         case StepVerb::shot:
+        case StepVerb::link:
             return add_snapshot_step(step->verb, w[1], line.source, host, output);
+        case StepVerb::open:
+            if (!first_step) return "open must be the first step";
+            if (!output.open) return "this driver opens no links";
+            if (auto journey = output.open(w[1])) host.journey(*journey, line.source);
+            return nullptr;
     }
     return "cannot understand";
 }
@@ -180,7 +188,8 @@ ScriptResult parse_script(const std::string& text, const std::string& label, Hea
             result.error = step.source + ": " + error + ": " + line;
             return result;
         }
-        first_step = false;
+        // An open may still follow nomouse as the first step.
+        if (step.words[0] != "nomouse") first_step = false;
     }
     return result;
 }

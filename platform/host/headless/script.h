@@ -15,6 +15,9 @@ namespace platform::headless {
 struct ScriptOutput {
     std::function<void(const std::string& name)> screen;
     std::function<void(const std::string& name)> shot;
+    std::function<void(const std::string& name)> link;
+    // The journey of a link, or nothing for a bad link (the opener says why).
+    std::function<std::optional<Journey>(const std::string& link)> open;
 };
 
 struct ScriptResult {

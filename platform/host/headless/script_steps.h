@@ -10,7 +10,21 @@
 
 namespace platform::headless {
 
-enum class StepVerb { key, type, move, press, release, click, cell, right, screen, shot, nomouse };
+enum class StepVerb {
+    key,
+    type,
+    move,
+    press,
+    release,
+    click,
+    cell,
+    right,
+    screen,
+    shot,
+    nomouse,
+    open,
+    link,
+};
 
 struct ScriptStep {
     StepVerb verb;
@@ -37,6 +51,11 @@ inline constexpr ScriptStep kScriptSteps[] = {
      "writes OUTDIR/NAME.txt: the characters, their colours and the underline and cursor marks"},
     {StepVerb::shot, "shot", "NAME", "writes OUTDIR/NAME.png: the screen in its colours"},
     {StepVerb::nomouse, "nomouse", "", "on the first line only: the program runs with no mouse"},
+    {StepVerb::open, "open", "LINK",
+     "as the first step (after nomouse): replays the keys and clicks of a link to a screen, as "
+     "veldran --open LINK and the page do; a bad link is reported and replays nothing"},
+    {StepVerb::link, "link", "NAME",
+     "writes OUTDIR/NAME.link: the link to the screen, as the page's control gives it"},
 };
 
 // The step named `name`, or null.

@@ -16,6 +16,7 @@
 #include "platform/host/sdl/sdl_keys.h"
 #include "platform/host/sdl/window_keys.h"
 #include "platform/host/shared/input_wait.h"
+#include "platform/host/shared/replay_feeder.h"
 
 namespace platform::sdl {
 
@@ -53,6 +54,7 @@ struct SdlHost::Impl {
     bool pending = true;  // something changed that is not on the screen yet
     Uint32 last_present = 0;
     InputWait input_wait;
+    ReplayFeeder replay;
     WindowKeys window_keys;
     FullScreen full_screen;
 
@@ -234,7 +236,13 @@ bool take_event(SdlHost::Impl& impl, const SDL_Event& e) {
 
 }  // namespace
 
+void SdlHost::replay(const Journey& journey) { impl_->replay.start(journey); }
+
 void SdlHost::poll(Poll kind) {
+    if (impl_->replay.active()) {
+        impl_->replay.poll(impl_->pc, kind);
+        return;
+    }
     // Events are taken up to the first change of the buttons, so that a press and its release
     // that arrive together reach the program in two polls: a quick click is never lost.
     SDL_Event e;
@@ -260,7 +268,10 @@ void SdlHost::poll(Poll kind) {
     impl_->present_if_due();
 }
 
-void SdlHost::key_taken(std::uint16_t) { impl_->input_wait.key_taken(); }
+void SdlHost::key_taken(std::uint16_t key_word) {
+    impl_->replay.key_taken(key_word);
+    impl_->input_wait.key_taken();
+}
 
 void SdlHost::video_mode_changed(std::uint8_t mode) {
     // Leaving the graphics mode at exit closes the window.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/host/shared/journey.h"
 #include "platform/pc.h"
 
 namespace platform::sdl {
@@ -23,6 +24,10 @@ public:
     // (SDL's offscreen and dummy drivers are refused: the window would be invisible).
     static std::unique_ptr<SdlHost> open(Pc& pc, std::string& error);
     ~SdlHost() override;
+
+    // Replays `journey` from the program's start, before anything is presented (a link's
+    // journey); the window's own input waits until it is used up.
+    void replay(const Journey& journey);
 
     void poll(Poll kind) override;
     void key_taken(std::uint16_t key_word) override;

@@ -3,7 +3,8 @@
 // readers, the key strip with its sticky Alt and the field that raises a device's own keyboard,
 // the focus (F6 between the screen and the line under it), the finger on the screen (taps, the
 // magnifier, the pointer after a touch), the service worker with its update notice, and the
-// runtime's Module (loading, the program's end and a button that starts it again). The web host
+// runtime's Module (loading, the program's end and a button that starts it again). Links to a
+// screen are screen_link.js's, beside it. The web host
 // calls Module.veldranScreenText, Module.veldranTakeStickyAlt, Module.veldranFramePoint and
 // Module.veldranFirstFrame, and gives Module.veldranKey and Module.veldranClick once the program
 // runs.
@@ -161,6 +162,7 @@ const veldranPage = (() => {
     strip.addEventListener("click", (e) => {
       const button = e.target.closest("button");
       if (!button) return;
+      if (button.dataset.action) return;  // a control of the page's own (screen_link.js)
       if (button === altKey) setAlt(!altHeld);
       else if (button === keyboardKey) toggleKeyboard();
       else typeKey(button.dataset.key);
@@ -242,7 +244,7 @@ const veldranPage = (() => {
     screen.addEventListener("blur", () => hinted(false));
     hinted(document.activeElement === screen);
     document.addEventListener("mousedown", (e) => {
-      if (e.target === screen) return;
+      if (e.target === screen || e.target.closest("[data-keeps-focus]")) return;
       e.preventDefault();
       if (document.activeElement !== field) screen.focus();
     });
@@ -582,6 +584,7 @@ var Module = {
   },
   onRuntimeInitialized: () => veldranPage.loading.remove(),
   onExit: (code) => {
+    if (veldranLinks.programEnded()) return;
     veldranPage.statusLine.textContent =
       code === 0 ? "veldran has ended." : `veldran has ended (status ${code}).`;
     veldranPage.restart.hidden = false;

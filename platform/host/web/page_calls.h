@@ -55,5 +55,11 @@ void page_copy(const char* utf8);
 int page_paste();
 // Saves `pixels`, 640x480 in the order of `page_open`, as a PNG file through the browser.
 void page_screenshot(const std::uint32_t* pixels);
+// The program took another key or click: the page keeps the journey for a reload.
+void page_journey_step();
+// The replay of a link's journey is over; its screen is about to be drawn.
+void page_replay_done();
+// The link the page gave was not followed, and why (a sentence for the status line).
+void page_link_refused(const char* sentence);
 
 }  // extern "C"

@@ -12,6 +12,7 @@
 
 #include "platform/ega_frame.h"
 #include "platform/host/shared/cell_decoder.h"
+#include "platform/host/shared/journey_code.h"
 #include "platform/host/shared/page_stretch.h"
 #include "platform/host/shared/pointer_bitmap.h"
 #include "platform/host/shared/screen_text.h"
@@ -117,6 +118,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE int veldran_key(int alt) {
     return 1;
 }
 
+// The link to the screen now, and the journey for a reload, as the page asks for them. The text
+// stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* veldran_screen_link() {
+    static std::string link;
+    link = page_host != nullptr ? page_host->screen_link() : std::string();
+    return link.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* veldran_journey() {
+    static std::string code;
+    code = page_host != nullptr ? page_host->journey_code() : std::string();
+    return code.c_str();
+}
+
 // A left click on frame pixel (x, y): a tap on the screen at the pixel under the finger, or a
 // named control of the page at its place. Off the frame it does nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE void veldran_click(int x, int y) {
@@ -148,6 +163,8 @@ WebHost::~WebHost() {
 }
 
 void WebHost::key_down(std::uint16_t key_word) {
+    // Nothing is on the page yet while a link's journey is replayed: keys then are no one's.
+    if (replay_.active()) return;
     // Keys typed while the clipboard is being read, or while a paste is being typed, come after
     // it. Otherwise a full buffer drops the key, as the PC does (it would beep).
     if (paste_reading_)
@@ -199,6 +216,7 @@ void WebHost::paste_ready() {
 }
 
 void WebHost::pointer(int frame_x, int frame_y, std::uint16_t buttons) {
+    if (replay_.active()) return;
     auto& mouse = pc_.mouse_driver();
     if (frame_x >= 0) mouse.host_move(frame_x, frame_y);
     mouse.host_buttons(buttons);
@@ -206,12 +224,49 @@ void WebHost::pointer(int frame_x, int frame_y, std::uint16_t buttons) {
     page_wake();
 }
 
+void WebHost::replay(const Journey& journey) {
+    replay_.start(journey);
+    replaying_ = true;
+}
+
+void WebHost::link_refused(const std::string& sentence) { page_link_refused(sentence.c_str()); }
+
+std::string WebHost::screen_link() const {
+    return link_maker_ ? link_maker_(recorder_.journey(), recorder_.too_long()) : std::string();
+}
+
+std::string WebHost::journey_code() const {
+    return recorder_.too_long() ? std::string() : encode_journey(recorder_.journey());
+}
+
+void WebHost::mouse_reported(std::uint16_t buttons, int x, int y) {
+    recorder_.mouse_reported(buttons, x, y);
+}
+
+// A replay that the program does not take steps from quickly still lets the browser run now and
+// then, so the page never freezes; nothing is drawn meanwhile.
+constexpr long kReplayPollsBetweenYields = 20000;
+
 void WebHost::click(int frame_x, int frame_y) {
+    if (replay_.active()) return;
     pointer(frame_x, frame_y, MouseDriver::kLeftButton);
     release_due_ = true;
 }
 
 void WebHost::poll(Poll kind) {
+    if (replay_.active()) {
+        replay_.poll(pc_, kind);
+        if (++replay_polls_ % kReplayPollsBetweenYields == 0) page_wait_for_input(0);
+        return;
+    }
+    if (replaying_) {
+        replaying_ = false;
+        page_replay_done();
+    }
+    if (recorder_.count() != steps_told_) {
+        steps_told_ = recorder_.count();
+        page_journey_step();
+    }
     paste_.feed(pc_.keyboard());
     // A click's release, once a mouse poll has reported its press: this very poll reports it, so
     // the program sees the click at once and no wait comes between.
@@ -286,7 +341,11 @@ void WebHost::update_screen_text() {
     text_updated_ms_ = now_ms;
 }
 
-void WebHost::key_taken(std::uint16_t) { input_wait_.key_taken(); }
+void WebHost::key_taken(std::uint16_t key_word) {
+    recorder_.key_taken(key_word);
+    replay_.key_taken(key_word);
+    input_wait_.key_taken();
+}
 
 void WebHost::video_mode_changed(std::uint8_t mode) {
     // Leaving the graphics mode at exit takes the screen off the page, as it closes the window.

@@ -12,16 +12,21 @@
 // named control of the page are left clicks at a frame pixel, the page's key strip and keyboard
 // field type keys, the screen's text goes to a region of the page for screen readers (a few times
 // a second at most), and the program's places a click acts on (which the shell reads) go to the
-// page for its named controls and what a screen reader is told. Emscripten builds only.
+// page for its named controls and what a screen reader is told. A link's journey is replayed
+// before the first frame is drawn, and every key and click the program accepts is recorded, for
+// the page's "Link to this screen" and for its coming back after a reload. Emscripten builds only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/host.h"
 #include "platform/host/shared/input_wait.h"
+#include "platform/host/shared/journey_recorder.h"
 #include "platform/host/shared/paste_keys.h"
+#include "platform/host/shared/replay_feeder.h"
 #include "platform/host/web/browser_keys.h"
 #include "platform/pc.h"
 
@@ -35,8 +40,24 @@ public:
     WebHost& operator=(const WebHost&) = delete;
     ~WebHost() override;
 
+    // The link to the screen a journey led to, for the page's control: "#" and the fragment,
+    // or "!" and the sentence that says why there is none (`lost`: the journey was too long).
+    using LinkMaker = std::function<std::string(const Journey& journey, bool lost)>;
+    void set_link_maker(LinkMaker maker) { link_maker_ = std::move(maker); }
+
+    // Replays `journey` from the program's start; nothing is drawn until it is used up.
+    void replay(const Journey& journey);
+    // Tells the page why the link it gave was not followed.
+    void link_refused(const std::string& sentence);
+
+    // For the page: the link to the screen now (see LinkMaker), and the journey in its recorded
+    // form, empty when it grew too long, which the page keeps for a reload.
+    std::string screen_link() const;
+    std::string journey_code() const;
+
     void poll(Poll kind) override;
     void key_taken(std::uint16_t key_word) override;
+    void mouse_reported(std::uint16_t buttons, int x, int y) override;
     void video_mode_changed(std::uint8_t mode) override;
 
     // Called by the page's event callbacks.
@@ -80,6 +101,12 @@ private:
     double text_updated_ms_ = -1e9;  // when it did
     PlacesText places_text_ = nullptr;
     std::string places_shown_;  // the places the page has
+    JourneyRecorder recorder_;
+    std::size_t steps_told_ = 0;  // the recorder's count when the page last heard of a step
+    ReplayFeeder replay_;
+    bool replaying_ = false;  // a replay started and the page has not yet been told of its end
+    long replay_polls_ = 0;
+    LinkMaker link_maker_;
 };
 
 }  // namespace platform::web

@@ -125,6 +125,8 @@ mergeInto(LibraryManager.library, {
       return _veldran_key(alt ? 1 : 0) !== 0;
     };
     Module.veldranClick = (x, y) => _veldran_click(x, y);
+    Module.veldranScreenLink = () => UTF8ToString(_veldran_screen_link());
+    Module.veldranJourney = () => UTF8ToString(_veldran_journey());
     page.awaitingPaste = false;
     Module.veldranPasteText = (text) => {
       const size = lengthBytesUTF8(text) + 1;
@@ -170,6 +172,20 @@ mergeInto(LibraryManager.library, {
     }
     Module.veldranPage.awaitingPaste = true;
     return 0;
+  },
+
+  // The journey and the link to the screen (screen_link.js): the page hears of each step, of
+  // the end of a link's replay, and of a link not followed.
+  page_journey_step: function () {
+    if (Module.veldranJourneyStep) Module.veldranJourneyStep();
+  },
+
+  page_replay_done: function () {
+    if (Module.veldranReplayDone) Module.veldranReplayDone();
+  },
+
+  page_link_refused: function (sentence) {
+    if (Module.veldranLinkRefused) Module.veldranLinkRefused(UTF8ToString(sentence));
   },
 
   // The screenshot: the frame already stretched to the 4:3 shape the page shows, 640x480.

@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: MIT
+#include "shell/screen_link.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+#include "buffers/tablet_state.h"
+#include "dictionary/window_searches.h"
+#include "gematria/analyze_word.h"
+#include "platform/host/shared/journey_code.h"
+#include "tablet/geometry.h"
+#include "tablet/tablet_names.h"
+
+namespace shell {
+
+namespace {
+
+struct ListEntry {
+    SpellingList list;
+    std::string_view token;
+    std::string_view name;  // the panel's; a Senior's with its number and planet
+};
+
+constexpr std::array<ListEntry, 10> kLists = {{
+    {SpellingList::senior1, "senior1", "Senior"},
+    {SpellingList::senior2, "senior2", "Senior"},
+    {SpellingList::senior3, "senior3", "Senior"},
+    {SpellingList::senior4, "senior4", "Senior"},
+    {SpellingList::senior5, "senior5", "Senior"},
+    {SpellingList::senior6, "senior6", "Senior"},
+    {SpellingList::kerub, "kerub", "Kerub"},
+    {SpellingList::intelligence, "intelligence", "intelligence"},
+    {SpellingList::control, "control", "control force"},
+    {SpellingList::spirit, "spirit", "Spirit"},
+}};
+
+// The words the entry fields take from a link: the printable characters, up to the fields'
+// width (the word-analysis field and the dictionary's are equally wide).
+static_assert(gematria::kWordWidth == dictionary::kInputWidth);
+constexpr std::size_t kWordCharacters = gematria::kWordWidth;
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A value shown back in a refusal only when it is a short run of letters and digits, so that
+// nothing of a link reaches the page but plain words.
+std::string shown(std::string_view value) {
+    if (value.empty() || value.size() > 16) return {};
+    for (char c : value) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return {};
+    }
+    return std::string(value);
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> percent_decoded(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '%') {
+            out += s[i];
+            continue;
+        }
+        if (i + 2 >= s.size()) return std::nullopt;
+        const int high = hex_digit(s[i + 1]), low = hex_digit(s[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return out;
+}
+
+bool parse_count(std::string_view s, int& out) {
+    if (s.empty() || s.size() > 3) return false;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return error == std::errc() && end == s.data() + s.size();
+}
+
+LinkReading refused(std::string_view reason) { return {std::nullopt, refusal_sentence(reason)}; }
+
+LinkReading read_recorded(std::string_view fragment) {
+    std::size_t digits = 1;
+    while (digits < fragment.size() && std::isdigit(static_cast<unsigned char>(fragment[digits])))
+        ++digits;
+    if (digits == fragment.size() || fragment[digits] != '.') return refused("it cannot be read");
+    if (fragment.substr(0, digits + 1) != platform::kJourneyCodePrefix) {
+        return refused("it was made by a version of veldran that this one does not know");
+    }
+    auto journey = platform::decode_journey(fragment.substr(platform::kJourneyCodePrefix.size()));
+    if (!journey) return refused("its recorded journey cannot be read");
+    ScreenLink link;
+    link.form = ScreenLink::Form::recorded;
+    link.journey = std::move(*journey);
+    return {std::move(link), {}};
+}
+
+// The word of analyze, text or number: refused when it is empty, too long for the field, or
+// holds a character that cannot be typed into it.
+std::optional<std::string> word_refusal(std::string_view word) {
+    if (word.empty()) return "it names no word";
+    if (word.size() > kWordCharacters) {
+        return "its word is longer than the " + std::to_string(kWordCharacters) +
+               " characters of the word field";
+    }
+    for (char c : word) {
+        if (c < 0x20 || c > 0x7E) return "its word holds a character that cannot be typed";
+    }
+    return std::nullopt;
+}
+
+bool number_form(std::string_view word) {
+    std::size_t at = word.empty() || (word[0] != '-' && word[0] != '+') ? 0 : 1;
+    if (at == word.size()) return false;
+    for (; at < word.size(); ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(word[at]))) return false;
+    }
+    return true;
+}
+
+LinkReading read_named(std::string_view fragment) {
+    struct Field {
+        std::string key;
+        std::string value;
+    };
+    std::vector<Field> fields;
+    for (std::size_t start = 0; start <= fragment.size();) {
+        std::size_t end = fragment.find('&', start);
+        if (end == std::string_view::npos) end = fragment.size();
+        const std::string_view part = fragment.substr(start, end - start);
+        const std::size_t equals = part.find('=');
+        if (equals == std::string_view::npos) return refused("it cannot be read");
+        auto value = percent_decoded(part.substr(equals + 1));
+        if (!value) return refused("it cannot be read");
+        const std::string key(part.substr(0, equals));
+        for (const Field& f : fields) {
+            if (f.key == key) return refused("it names its " + shown(key) + " twice");
+        }
+        fields.push_back({key, std::move(*value)});
+        start = end + 1;
+    }
+
+    ScreenLink link;
+    const std::string first = fields.front().key;
+    if (first == "analyze" || first == "text" || first == "number") {
+        if (fields.size() > 1) return refused("it names more than one screen");
+        const std::string& word = fields.front().value;
+        if (auto why = word_refusal(word)) return refused(*why);
+        if (first == "number" && !number_form(word)) return refused("its number is not a number");
+        link.form = first == "analyze" ? ScreenLink::Form::analyze
+                    : first == "text"  ? ScreenLink::Form::text
+                                       : ScreenLink::Form::number;
+        link.word = word;
+        return {std::move(link), {}};
+    }
+    if (first != "tablet") {
+        const std::string name = shown(first);
+        return refused(name.empty() ? "it names no screen of veldran"
+                                    : "it names no screen of veldran called " + name);
+    }
+
+    const std::string tablet_name = lower(fields.front().value);
+    for (const tablet::TabletInfo& info : tablet::kTablets) {
+        if (lower(info.name) == tablet_name) link.tablet_key = info.key;
+    }
+    if (link.tablet_key == 0) {
+        const std::string name = shown(fields.front().value);
+        return refused(name.empty() ? "it names no tablet" : "there is no tablet " + name);
+    }
+    const std::string tablet_shown = tablet::tablet_of_key(link.tablet_key)->name;
+    std::size_t next = 1;
+    if (next < fields.size() && fields[next].key == "square") {
+        const std::string& square = fields[next].value;
+        const std::size_t comma = square.find(',');
+        if (comma == std::string::npos ||
+            !parse_count(std::string_view(square).substr(0, comma), link.square_row) ||
+            !parse_count(std::string_view(square).substr(comma + 1), link.square_column)) {
+            return refused("its square is not a row and a column, such as 3,4");
+        }
+        if (link.square_row < 1 || link.square_row > buffers::kTabletRows ||
+            link.square_column < 1 || link.square_column > buffers::kTabletColumns) {
+            return refused(tablet_shown + " has no square " + std::to_string(link.square_row) +
+                           "," + std::to_string(link.square_column) + ": its rows count 1 to " +
+                           std::to_string(buffers::kTabletRows) + " and its columns 1 to " +
+                           std::to_string(buffers::kTabletColumns));
+        }
+        ++next;
+    }
+    if (next < fields.size() && fields[next].key == "list") {
+        const std::string token = lower(fields[next].value);
+        for (const ListEntry& entry : kLists) {
+            if (entry.token == token) link.list = entry.list;
+        }
+        if (link.list == SpellingList::none) {
+            const std::string name = shown(fields[next].value);
+            return refused(name.empty() ? "it names no spelling list"
+                                        : "there is no spelling list " + name);
+        }
+        if (link.list >= SpellingList::kerub && link.square_row == 0) {
+            return refused("the list of the " + std::string(list_name(link.list)) +
+                           " needs a square");
+        }
+        ++next;
+    }
+    if (next < fields.size()) {
+        return refused("it cannot be read: a tablet is followed by its square, then its list");
+    }
+    return {std::move(link), {}};
+}
+
+bool unreserved(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' ||
+           c == '~' || c == ',';
+}
+
+std::string percent_encoded(std::string_view s) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : s) {
+        if (unreserved(c)) {
+            out += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string refusal_sentence(std::string_view reason) {
+    return "The link was not followed: " + std::string(reason) + ".";
+}
+
+LinkReading read_link(std::string_view text) {
+    const std::size_t hash = text.find('#');
+    const std::string_view fragment = hash == std::string_view::npos ? text : text.substr(hash + 1);
+    if (fragment.size() > kLinkMaxCharacters) {
+        return refused("it is longer than 4,096 characters");
+    }
+    if (fragment.empty()) return refused("it names no screen");
+    if (fragment.size() >= 2 && fragment[0] == 'v' &&
+        std::isdigit(static_cast<unsigned char>(fragment[1]))) {
+        return read_recorded(fragment);
+    }
+    return read_named(fragment);
+}
+
+std::string named_fragment(const ScreenLink& link) {
+    switch (link.form) {
+        case ScreenLink::Form::analyze:
+            return "analyze=" + percent_encoded(link.word);
+        case ScreenLink::Form::text:
+            return "text=" + percent_encoded(link.word);
+        case ScreenLink::Form::number:
+            return "number=" + percent_encoded(link.word);
+        case ScreenLink::Form::recorded:
+            return platform::encode_journey(link.journey);
+        case ScreenLink::Form::tablet:
+            break;
+    }
+    std::string out = "tablet=" + lower(tablet::tablet_of_key(link.tablet_key)->name);
+    if (link.square_row != 0) {
+        out +=
+            "&square=" + std::to_string(link.square_row) + "," + std::to_string(link.square_column);
+    }
+    if (link.list != SpellingList::none) out += "&list=" + std::string(list_token(link.list));
+    return out;
+}
+
+std::string_view list_token(SpellingList list) {
+    for (const ListEntry& entry : kLists) {
+        if (entry.list == list) return entry.token;
+    }
+    return {};
+}
+
+std::string list_name(SpellingList list) {
+    if (list >= SpellingList::senior1 && list <= SpellingList::senior6) {
+        const int k = static_cast<int>(list) - static_cast<int>(SpellingList::senior1);
+        return "Senior " + std::to_string(k + 1) + " (" + tablet::kSeniorPlanets[k] + ")";
+    }
+    for (const ListEntry& entry : kLists) {
+        if (entry.list == list) return std::string(entry.name);
+    }
+    return {};
+}
+
+}  // namespace shell

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// A link to one of veldran's screens: the fragment of a URL (the text after '#') that names a
+// screen, or that carries the journey which led to it. The named forms:
+//   tablet=water                       the tablet WATER (air, water, fire, earth)
+//   tablet=water&square=3,4            with the panel of its square of row 3, column 4, counted
+//                                      from 1 as the atlas counts them
+//   tablet=water&square=3,4&list=kerub and the spelling list of a starred name: senior1 ...
+//                                      senior6 (no square needed), kerub, intelligence, control,
+//                                      spirit
+//   analyze=HCOMA                      a word's value in the "Analyze word" window
+//   text=zacar, number=121             a search of the dictionary window
+// The recorded form is "v1." and the journey's code (platform/host/shared/journey_code.h).
+// Values may be percent-encoded. Read by the three hosts' mains; written for the page's "Link to
+// this screen".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/host/shared/journey.h"
+
+namespace shell {
+
+// The longest fragment a link may have, and the longest link the page offers.
+constexpr std::size_t kLinkMaxCharacters = 4096;
+
+enum class SpellingList : std::uint8_t {
+    none,
+    senior1,
+    senior2,
+    senior3,
+    senior4,
+    senior5,
+    senior6,
+    kerub,
+    intelligence,
+    control,
+    spirit,
+};
+
+struct ScreenLink {
+    enum class Form : std::uint8_t { tablet, analyze, text, number, recorded };
+    Form form = Form::tablet;
+    int tablet_key = 0;  // tablet: 1 AIR, 2 WATER, 3 FIRE, 4 EARTH
+    int square_row = 0;  // tablet: the square, counted from 1; 0 when none is named
+    int square_column = 0;
+    SpellingList list = SpellingList::none;
+    std::string word;           // analyze, text, number: the characters typed
+    platform::Journey journey;  // recorded
+};
+
+struct LinkReading {
+    std::optional<ScreenLink> link;
+    std::string refusal;  // when there is no link: why, as a sentence for the page's status line
+};
+
+// Reads `text`: a whole URL, or only its fragment with or without its '#'. The fragment is read
+// as data only; the refusal quotes nothing of it but a short name of letters and digits.
+LinkReading read_link(std::string_view text);
+
+// The sentence that says a link was not followed, because of `reason` ("there is no tablet").
+std::string refusal_sentence(std::string_view reason);
+
+// The fragment of a named link, without '#': read_link gives the link back.
+std::string named_fragment(const ScreenLink& link);
+
+// The list's token ("kerub") and the panel's name of it ("Kerub"); empty for none.
+std::string_view list_token(SpellingList list);
+std::string list_name(SpellingList list);
+
+}  // namespace shell
