@@ -35,7 +35,7 @@ constexpr double kScreenTextEveryMs = 250;
 
 // What the page's side of the host keeps between the browser's calls, in one object: the host
 // the page's exported calls serve, the frame as the canvas takes it, the buttons pressed over the
-// canvas, and the key the page's script writes for veldran_key.
+// canvas, the key the page's script writes for veldran_key, and the texts handed to the page.
 struct PageState {
     WebHost* host = nullptr;
     // The frame in the byte order of the canvas's image data (red, green, blue, alpha).
@@ -45,6 +45,10 @@ struct PageState {
     // A key name or character from the page's key strip or its keyboard field, as
     // KeyboardEvent.key gives it, terminated by 0.
     char key_buffer[32] = {};
+    // The last link to the screen and journey for a reload handed to the page, kept until the
+    // next call.
+    std::string screen_link;
+    std::string journey_code;
 };
 
 PageState page_state;
@@ -121,14 +125,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int veldran_key(int alt) {
 // The link to the screen now, and the journey for a reload, as the page asks for them. The text
 // stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* veldran_screen_link() {
-    static std::string link;
-    link = page_host != nullptr ? page_host->screen_link() : std::string();
+    std::string& link = page_state.screen_link;
+    link = page_state.host != nullptr ? page_state.host->screen_link() : std::string();
     return link.c_str();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* veldran_journey() {
-    static std::string code;
-    code = page_host != nullptr ? page_host->journey_code() : std::string();
+    std::string& code = page_state.journey_code;
+    code = page_state.host != nullptr ? page_state.host->journey_code() : std::string();
     return code.c_str();
 }
 
