@@ -72,6 +72,134 @@ std::size_t until_marker(const std::uint8_t* at, const std::uint8_t* end, std::u
     return static_cast<std::size_t>(at - from);
 }
 
+// What decoding the items of one window of the stream came to.
+enum class WindowEnd {
+    used_up,         // every item in it was decoded; the next window follows
+    run_cut,         // the window ends inside a run item
+    block_complete,  // the block's unpacked length has been put, or a run overdrew it
+    file_ended,      // the stream has nothing left
+};
+
+// The items of one block after its header: the bytes still to be put, the packed bytes the
+// block's length still allows, and its marker.
+class BlockItems {
+public:
+    BlockItems(PieceReader& in, ExpandedBytes& out, std::uint8_t marker,
+               std::uint16_t packed_length, std::uint16_t unpacked_length)
+        : in_(in),
+          out_(out),
+          marker_(marker),
+          packed_left_(static_cast<long>(packed_length) - static_cast<long>(kBlockHeaderBytes)),
+          left_(unpacked_length != 0 ? unpacked_length : std::uint64_t{1} << 32) {}
+
+    BlockEnd decode() {
+        for (;;) {
+            switch (decode_window()) {
+                case WindowEnd::used_up:
+                    continue;
+                case WindowEnd::run_cut:
+                    if (take_cut_run()) return BlockEnd::complete;
+                    if (file_ended_) return BlockEnd::file_ended;
+                    continue;
+                case WindowEnd::block_complete:
+                    return BlockEnd::complete;
+                case WindowEnd::file_ended:
+                    return BlockEnd::file_ended;
+            }
+        }
+    }
+
+private:
+    // The items that lie wholly in the stream's window, decoded straight from it.
+    WindowEnd decode_window() {
+        const std::uint8_t* window = nullptr;
+        const std::size_t untaken = in_.untaken(window);
+        if (untaken == 0) return WindowEnd::file_ended;
+        const std::uint8_t* at = window;
+        const std::uint8_t* const end = window + untaken;
+        WindowEnd result = WindowEnd::used_up;
+        while (at != end) {
+            const auto in_window = static_cast<std::size_t>(end - at);
+            if (*at != marker_) {
+                at += put_stretch(at, in_window);
+                if (left_ != 0) continue;
+                result = WindowEnd::block_complete;
+                break;
+            }
+            if (in_window < 3 || (at[1] == 0 && in_window < kLongestRunItem)) {
+                result = WindowEnd::run_cut;
+                break;
+            }
+            const bool long_count = at[1] == 0;
+            packed_left_ -= long_count ? 5 : 3;
+            const bool ends = long_count
+                                  ? put_run(at[4], static_cast<std::uint32_t>(at[2] | (at[3] << 8)))
+                                  : put_run(at[2], at[1]);
+            at += long_count ? 5 : 3;
+            if (!ends) continue;
+            result = WindowEnd::block_complete;
+            break;
+        }
+        in_.take_bytes(static_cast<std::size_t>(at - window));
+        return result;
+    }
+
+    // Puts the stretch of literal bytes at `at`, up to the next marker, the window's end or the
+    // block's completion, whichever comes first; gives its length.
+    std::size_t put_stretch(const std::uint8_t* at, std::size_t in_window) {
+        const std::size_t stretch =
+            until_marker(at, at + std::min<std::uint64_t>(in_window, left_), marker_);
+        out_.put_span(at, stretch, in_window);
+        packed_left_ -= static_cast<long>(stretch);
+        left_ -= stretch;
+        return stretch;
+    }
+
+    // A run item that the window's end cuts, taken a byte at a time across the refill; true when
+    // the block ends with it, false (file_ended_ set) when the stream ends inside it.
+    bool take_cut_run() {
+        std::uint8_t short_count = 0, value = 0;
+        in_.take_bytes(1);
+        if (!in_.take(short_count)) return stream_ended();
+        std::uint32_t count = short_count;
+        packed_left_ -= 2;
+        if (short_count == 0) {
+            std::uint16_t long_count = 0;
+            if (!in_.take_word(long_count)) return stream_ended();
+            packed_left_ -= 2;
+            count = long_count;
+        }
+        if (!in_.take(value)) return stream_ended();
+        --packed_left_;
+        return put_run(value, count);
+    }
+
+    bool stream_ended() {
+        file_ended_ = true;
+        return false;
+    }
+
+    // Puts a run whose item has been taken; true when the block ends with it.
+    bool put_run(std::uint8_t value, std::uint32_t count) {
+        if (count == 0) count = 1;  // a 16-bit count of 0
+        if (count >= left_) {
+            out_.put_run(value, left_);
+            return true;
+        }
+        out_.put_run(value, count);
+        left_ -= count;
+        return packed_left_ < 0;
+    }
+
+    PieceReader& in_;
+    ExpandedBytes& out_;
+    const std::uint8_t marker_;
+    long packed_left_;
+    // Bytes still to be put before the block is complete.
+    std::uint64_t left_;
+    bool file_ended_ = false;
+};
+
 }  // namespace
 
 BlockEnd decode_block(PieceReader& in, ExpandedBytes& out) {
@@ -80,82 +208,7 @@ BlockEnd decode_block(PieceReader& in, ExpandedBytes& out) {
     if (!in.take_word(packed_length) || !in.take_word(unpacked_length) || !in.take(marker)) {
         return BlockEnd::file_ended;
     }
-    long packed_left = static_cast<long>(packed_length) - static_cast<long>(kBlockHeaderBytes);
-    // Bytes still to be put before the block is complete.
-    std::uint64_t left = unpacked_length != 0 ? unpacked_length : std::uint64_t{1} << 32;
-    // Puts a run whose item has been taken; true when the block ends with it.
-    const auto put_run = [&](std::uint8_t value, std::uint32_t count) {
-        if (count == 0) count = 1;  // a 16-bit count of 0
-        if (count >= left) {
-            out.put_run(value, left);
-            return true;
-        }
-        out.put_run(value, count);
-        left -= count;
-        return packed_left < 0;
-    };
-
-    for (;;) {
-        const std::uint8_t* window = nullptr;
-        const std::size_t untaken = in.untaken(window);
-        if (untaken == 0) return BlockEnd::file_ended;
-        const std::uint8_t* at = window;
-        const std::uint8_t* const end = window + untaken;
-        const auto taken = [&] { return static_cast<std::size_t>(at - window); };
-
-        // The items that lie wholly in the window, decoded straight from it.
-        while (at != end) {
-            const auto in_window = static_cast<std::size_t>(end - at);
-            if (*at != marker) {
-                // A stretch of literal bytes, up to the next marker, the window's end or the
-                // block's completion, whichever comes first.
-                const std::size_t stretch =
-                    until_marker(at, at + std::min<std::uint64_t>(in_window, left), marker);
-                out.put_span(at, stretch, in_window);
-                at += stretch;
-                packed_left -= static_cast<long>(stretch);
-                left -= stretch;
-                if (left == 0) {
-                    in.take_bytes(taken());
-                    return BlockEnd::complete;
-                }
-                continue;
-            }
-            if (in_window < 3 || (at[1] == 0 && in_window < kLongestRunItem)) break;
-            bool ends = false;
-            if (at[1] != 0) {
-                packed_left -= 3;
-                ends = put_run(at[2], at[1]);
-                at += 3;
-            } else {
-                packed_left -= 5;
-                ends = put_run(at[4], static_cast<std::uint32_t>(at[2] | (at[3] << 8)));
-                at += 5;
-            }
-            if (ends) {
-                in.take_bytes(taken());
-                return BlockEnd::complete;
-            }
-        }
-        in.take_bytes(taken());
-        if (at == end) continue;
-
-        // A run item that the window's end cuts: taken a byte at a time, across the refill.
-        std::uint8_t short_count = 0, value = 0;
-        in.take_bytes(1);
-        if (!in.take(short_count)) return BlockEnd::file_ended;
-        std::uint32_t count = short_count;
-        packed_left -= 2;
-        if (short_count == 0) {
-            std::uint16_t long_count = 0;
-            if (!in.take_word(long_count)) return BlockEnd::file_ended;
-            packed_left -= 2;
-            count = long_count;
-        }
-        if (!in.take(value)) return BlockEnd::file_ended;
-        --packed_left;
-        if (put_run(value, count)) return BlockEnd::complete;
-    }
+    return BlockItems(in, out, marker, packed_length, unpacked_length).decode();
 }
 
 }  // namespace picture

@@ -16,26 +16,6 @@
 
 namespace platform {
 
-namespace {
-
-struct SpreadTable {
-    std::array<std::uint64_t, 256> lanes{};
-    constexpr SpreadTable() {
-        for (int byte = 0; byte < 256; ++byte) {
-            std::uint64_t value = 0;
-            for (int pixel = 0; pixel < 8; ++pixel) {
-                // Bit 7 is the leftmost pixel, which goes to lane 0.
-                if (byte & (0x80 >> pixel)) value |= std::uint64_t{1} << (8 * pixel);
-            }
-            lanes[byte] = value;
-        }
-    }
-};
-
-constexpr SpreadTable kSpread;
-
-}  // namespace
-
 Rgb32 ega_colour(std::uint8_t v) {
     auto channel = [v](int primary_bit, int secondary_bit) -> std::uint32_t {
         return ((v >> primary_bit) & 1 ? 0xAA : 0) + ((v >> secondary_bit) & 1 ? 0x55 : 0);
@@ -59,8 +39,7 @@ void convert_lines_portable(Planes planes, const Rgb32* colours, Rgb32* pixels, 
     for (int at = first * EgaAdapter::kBytesPerLine; at < (last + 1) * EgaAdapter::kBytesPerLine;
          ++at) {
         const std::uint64_t indices =
-            kSpread.lanes[planes[0][at]] | (kSpread.lanes[planes[1][at]] << 1) |
-            (kSpread.lanes[planes[2][at]] << 2) | (kSpread.lanes[planes[3][at]] << 3);
+            pixel_indices(planes[0][at], planes[1][at], planes[2][at], planes[3][at]);
         Rgb32* out = pixels + 8 * at;
         for (int pixel = 0; pixel < 8; ++pixel) {
             out[pixel] = colours[(indices >> (8 * pixel)) & 0x0F];

@@ -35,4 +35,33 @@ inline void convert_frame(const EgaAdapter& ega, Rgb32* pixels) {
 // The colour index (0-15) of one pixel of page 0.
 int pixel_index(const EgaAdapter& ega, int x, int y);
 
+namespace detail {
+
+// Each plane byte's eight pixel bits spread to bit 0 of one byte each, the leftmost pixel
+// (bit 7) in the lowest byte.
+struct SpreadTable {
+    std::array<std::uint64_t, 256> lanes{};
+    constexpr SpreadTable() {
+        for (int byte = 0; byte < 256; ++byte) {
+            std::uint64_t value = 0;
+            for (int pixel = 0; pixel < 8; ++pixel) {
+                if (byte & (0x80 >> pixel)) value |= std::uint64_t{1} << (8 * pixel);
+            }
+            lanes[byte] = value;
+        }
+    }
+};
+
+inline constexpr SpreadTable kSpread;
+
+}  // namespace detail
+
+// The colour indices of the eight pixels that one byte of each plane holds, one a byte, the
+// leftmost pixel in the lowest byte.
+inline std::uint64_t pixel_indices(std::uint8_t plane0, std::uint8_t plane1, std::uint8_t plane2,
+                                   std::uint8_t plane3) {
+    const auto& lanes = detail::kSpread.lanes;
+    return lanes[plane0] | (lanes[plane1] << 1) | (lanes[plane2] << 2) | (lanes[plane3] << 3);
+}
+
 }  // namespace platform

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds veldran's web page into build/web/ with Debian's Emscripten, in a tree of its own,
-# build/web-build: index.html and page.js, veldran.js, veldran.wasm and veldran.data (the run
-# directory packed as the program's current directory), the web app manifest and its icons (the
-# icon maker's, from the native build), the pictures' text alternatives, the atlas of the
-# tablets' names where scripts/build-atlas.sh exists, and last the service worker, which keeps
+# build/web-build: index.html, page.js and the web app manifest, veldran.js, veldran.wasm and
+# veldran.data (the run directory packed as the program's current directory), the manifest's
+# icons (the icon maker's, from the native build), the pictures' text alternatives, the atlas of
+# the tablets' names where scripts/build-atlas.sh exists, and last the service worker, which keeps
 # every file then in build/web/ for offline use. The glyph table, the run directory and the icons
 # come from the native build in build/, which this brings up to date first. Then the page for
 # any static host: build/veldran-web-VERSION.tar.gz, the files of build/web/ in a folder
 # veldran-web-VERSION/ with HOSTING.md, which says what the host must send. Called by ./run web
-# and ./test.
+# and ./test. JOBS sets how many compile at once (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 web=build/web
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -40,24 +40,6 @@ mkdir -p "$web/icons"
 for size in 32 48 128 256; do
   cp "build/packaging/icons/${size}x${size}/veldran.png" "$web/icons/veldran-$size.png"
 done
-# Colours: the page's black and the menu bar's colour 12 of the splash picture's palette.
-cat > "$web/manifest.webmanifest" <<'MANIFEST'
-{
-  "name": "veldran",
-  "short_name": "veldran",
-  "description": "The Enochian tablets, their names and the gematric values of words",
-  "start_url": "./",
-  "scope": "./",
-  "display": "standalone",
-  "background_color": "#000000",
-  "theme_color": "#ff5555",
-  "icons": [
-    {"src": "icons/veldran-48.png", "sizes": "48x48", "type": "image/png"},
-    {"src": "icons/veldran-128.png", "sizes": "128x128", "type": "image/png"},
-    {"src": "icons/veldran-256.png", "sizes": "256x256", "type": "image/png"}
-  ]
-}
-MANIFEST
 
 # A tablet's atlas page is named only where the atlas was built with it.
 awk -F'\t' -v OFS='\t' -v web="$web" '

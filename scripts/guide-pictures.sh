@@ -7,6 +7,7 @@
 #   scripts/guide-pictures.sh           builds what it needs and rewrites the pictures
 #   scripts/guide-pictures.sh --check   makes them afresh elsewhere and fails when a committed
 #                                       picture differs from what the program shows now
+# JOBS sets how many compile at once (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-}
@@ -14,7 +15,7 @@ guide=docs/guide
 headless=build/bin/veldran-headless
 if [ "$mode" != --check ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j"$(nproc)" --target veldran-headless atlasmaker run_directory >/dev/null
+  cmake --build build -j"${JOBS:-$(nproc)}" --target veldran-headless atlasmaker run_directory >/dev/null
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -6,6 +6,7 @@
 #include "buffers/shared_buffers.h"
 #include "picture/show_picture.h"
 #include "platform/graphics_library.h"
+#include "shell/colours.h"
 #include "shell/data_files.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
@@ -31,9 +32,9 @@ void veldran_main() {
     ui::set_pointer_range();
     ui::text_cursor_hide();
     ui::Mouse::show();
-    ui::colour_scheme().normal = 0x0C00;
+    ui::colour_scheme().normal = kMainScreenColours;
     menu.draw();
-    ui::put_text_centred(1, 40, 0x0C0F, "QUORVALIS");
+    ui::put_text_centred(1, 40, kTitleColours, "QUORVALIS");
 
     run_main_loop();
 }

@@ -8,6 +8,7 @@
 #include "dictionary/window_searches.h"
 #include "platform/host/shared/journey_code.h"
 #include "platform/host/shared/key_map.h"
+#include "platform/text_cell.h"
 #include "shell/main_loop.h"
 #include "shell/program_actions.h"
 #include "shell/program_menus.h"
@@ -23,7 +24,7 @@ namespace {
 using platform::Journey;
 using platform::JourneyStep;
 
-constexpr int kCellWidth = 8, kCellHeight = 14;
+using platform::kCellHeight;
 
 std::uint16_t typed(char c) { return platform::bios_key_word_for_char(c); }
 
@@ -58,12 +59,8 @@ char method_letter(ui::Action action) {
 }
 
 // The middle pixel of square (row, column) of the tablet picture, counted from 1.
-int square_x(int column) {
-    return tablet::kSquaresLeft + tablet::kSquareWidth * (column - 1) + tablet::kSquareWidth / 2;
-}
-int square_y(int row) {
-    return tablet::kSquaresTop + tablet::kSquareHeight * (row - 1) + tablet::kSquareHeight / 2;
-}
+int square_x(int column) { return tablet::square_middle(column - 1, 0).x; }
+int square_y(int row) { return tablet::square_middle(0, row - 1).y; }
 
 int panel_row_of(SpellingList list) {
     switch (list) {
@@ -167,8 +164,9 @@ std::optional<ScreenLink> tablet_walk(Walk& walk) {
     // A Senior's list needs no square; the others refuse one without it.
     const auto& name = next;
     if (!name || !walk.done()) return std::nullopt;
-    const int panel_row = name->y / kCellHeight + 1;
-    if (!on_panel_area(panel_row, name->x / kCellWidth + 1)) return std::nullopt;
+    const platform::TextCell cell = platform::cell_at(name->x, name->y);
+    const int panel_row = cell.row;
+    if (!on_panel_area(panel_row, cell.column)) return std::nullopt;
     for (auto list = SpellingList::senior1; list <= SpellingList::spirit;
          list = static_cast<SpellingList>(static_cast<int>(list) + 1)) {
         if (panel_row_of(list) == panel_row) link.list = list;
@@ -205,8 +203,9 @@ Journey journey_of(const ScreenLink& link) {
     if (link.square_row != 0)
         click(journey, square_x(link.square_column), square_y(link.square_row));
     if (link.list != SpellingList::none) {
-        click(journey, kCellWidth * (tablet::kPanelLabelColumn - 1) + kCellWidth / 2,
-              kCellHeight * (panel_row_of(link.list) - 1) + kCellHeight / 2);
+        const platform::Pixel middle =
+            platform::cell_middle(panel_row_of(link.list), tablet::kPanelLabelColumn);
+        click(journey, middle.x, middle.y);
     }
     return journey;
 }

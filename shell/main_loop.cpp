@@ -4,14 +4,15 @@
 #include "shell/main_menu.h"
 #include "tablet/panel_click.h"
 #include "tablet/picture_click.h"
+#include "tablet/screen_layout.h"
 #include "ui/keyboard.h"
 #include "ui/mouse.h"
 
 namespace shell {
 
-bool on_picture_area(int x, int y) { return x >= 37 && x <= 261 && y >= 57 && y <= 264; }
+bool on_picture_area(int x, int y) { return tablet::kPictureClickArea.contains(x, y); }
 
-bool on_panel_area(int row, int col) { return col >= 39 && row >= 6 && row <= 23; }
+bool on_panel_area(int row, int col) { return tablet::kPanelClickArea.contains(row, col); }
 
 void run_main_loop() {
     for (;;) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "shell/colours.h"
 #include "shell/program_actions.h"
 #include "ui/colour_scheme.h"
 #include "ui/dialog.h"
@@ -44,10 +45,10 @@ const ui::MenuItem kTabletButtons[kTabletButtonCount] = {
 };
 
 void select_tablet() {
-    ui::colour_scheme().normal = 0x0C0F;
+    ui::colour_scheme().normal = kTitleColours;
     ui::run_dialog(program_dialog_place(), kTabletButtonCount, kTabletButtons,
                    {"Select Elemental Tablet"});
-    ui::colour_scheme().normal = 0x0C00;
+    ui::colour_scheme().normal = kMainScreenColours;
 }
 
 void exit_program() { std::exit(0); }

@@ -5,10 +5,11 @@
 #include <cstring>
 
 #include "buffers/shared_buffers.h"
+#include "platform/text_cell.h"
 #include "tablet/geometry.h"
 #include "tablet/open_tablet.h"
 #include "tablet/panel.h"
-#include "tablet/picture_click.h"
+#include "tablet/screen_layout.h"
 #include "ui/places.h"
 
 namespace shell {
@@ -17,11 +18,12 @@ namespace {
 
 using buffers::AlternativesState;
 
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 14;
-constexpr int kPanelColumn = 40;  // the labels' column; a click there reaches the row
+using platform::kCellHeight;
+using platform::kCellWidth;
+// A panel row's place: 40 cells from the labels' column, which a click reaches the row from.
+constexpr int kPanelColumn = tablet::kPanelLabelColumn;
 constexpr int kPanelWidth = 40;
-constexpr int kFirstSeniorRow = 10;
+static_assert(tablet::kPanelClickArea.contains(tablet::kKerubField.row, kPanelColumn));
 
 const char* kind_name(ui::PlaceKind kind) {
     switch (kind) {
@@ -69,9 +71,8 @@ void append_squares(std::string& text) {
             char name[ui::Place::kNameBytes];
             std::snprintf(name, sizeof name, "row %d, column %d, %c", row + 1, column + 1,
                           buffers::tablet_grid->at(column, row).text[0]);
-            ui::Place place = ui::pixel_place(ui::PlaceKind::square,
-                                              tablet::kSquaresLeft + tablet::kSquareWidth * column,
-                                              tablet::kSquaresTop + tablet::kSquareHeight * row,
+            const tablet::PixelArea area = tablet::square_area(column, row);
+            ui::Place place = ui::pixel_place(ui::PlaceKind::square, area.left, area.top,
                                               tablet::kSquareWidth, tablet::kSquareHeight, name);
             place.current = state.selected_column == column && state.selected_row == row;
             append(text, place);
@@ -90,30 +91,36 @@ struct SpelledRow {
 void append_panel(std::string& text) {
     const buffers::TabletState& state = *buffers::tablet_state;
     const SpelledRow square_rows[] = {
-        {16, &state.kerub_alternatives, &buffers::kerub_name},
-        {18, &state.intelligence_alternatives, &buffers::intelligence_name},
-        {19, &state.control_force_alternatives, &buffers::control_force_name},
-        {21, &state.spirit_alternatives, &buffers::spirit_name},
+        {tablet::kKerubField.row, &state.kerub_alternatives, &buffers::kerub_name},
+        {tablet::kIntelligenceField.row, &state.intelligence_alternatives,
+         &buffers::intelligence_name},
+        {tablet::kControlForceField.row, &state.control_force_alternatives,
+         &buffers::control_force_name},
+        {tablet::kSpiritField.row, &state.spirit_alternatives, &buffers::spirit_name},
     };
     auto row_place = [&](int row, const char* value) {
         char name[ui::Place::kNameBytes];
         std::snprintf(name, sizeof name, "%s%.*s, spellings", tablet::panel_label(row).c_str(),
                       static_cast<int>(buffers::kNameBytes), value);
-        append_line(text, "row", false, (kPanelColumn - 1) * kCellWidth, (row - 1) * kCellHeight,
-                    kPanelWidth * kCellWidth, kCellHeight, name, sizeof name);
+        const platform::Pixel corner = platform::cell_corner(row, kPanelColumn);
+        append_line(text, "row", false, corner.x, corner.y, kPanelWidth * kCellWidth, kCellHeight,
+                    name, sizeof name);
     };
     for (int k = 0; k < buffers::kSeniorCount; ++k) {
         if (state.senior_alternatives[k] != AlternativesState::none)
-            row_place(kFirstSeniorRow + k, buffers::senior_name(k));
+            row_place(tablet::kSeniorField.row + k, buffers::senior_name(k));
     }
     for (const SpelledRow& r : square_rows) {
         if (*r.state != AlternativesState::none) row_place(r.row, *r.name);
     }
     // The square's names, for what a screen reader hears after a square is chosen.
     const SpelledRow named[] = {
-        {21, nullptr, &buffers::spirit_name},       {16, nullptr, &buffers::kerub_name},
-        {17, nullptr, &buffers::archangel_name},    {20, nullptr, &buffers::ruling_angel_name},
-        {18, nullptr, &buffers::intelligence_name}, {19, nullptr, &buffers::control_force_name},
+        {tablet::kSpiritField.row, nullptr, &buffers::spirit_name},
+        {tablet::kKerubField.row, nullptr, &buffers::kerub_name},
+        {tablet::kArchangelField.row, nullptr, &buffers::archangel_name},
+        {tablet::kRulingAngelField.row, nullptr, &buffers::ruling_angel_name},
+        {tablet::kIntelligenceField.row, nullptr, &buffers::intelligence_name},
+        {tablet::kControlForceField.row, nullptr, &buffers::control_force_name},
     };
     std::string names;
     for (const SpelledRow& r : named) {

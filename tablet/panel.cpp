@@ -10,6 +10,7 @@
 #include "gematria/show_number.h"
 #include "gematria/word_value.h"
 #include "tablet/name_derivation.h"
+#include "tablet/screen_layout.h"
 #include "tablet/tablet_names.h"
 #include "ui/text_cells.h"
 
@@ -20,7 +21,6 @@ namespace {
 using buffers::AlternativesState;
 
 constexpr ui::TextAttr kPanelText = 7;
-constexpr int kSeniorMarkerColumn = 68;
 constexpr ui::TextAttr kSeniorMarker = 9;
 
 // The labels above and below the six Seniors', which name each Senior's planet.
@@ -30,30 +30,37 @@ constexpr const char* kLabelsBelow[] = {
     "Kerub: ",        "Archangel: ", "intelligence ",      "control_force ",
     "Ruling Angel: ", "Spirit: ",    "Number of Spirit: ",
 };
-constexpr int kFirstLabelRow = 6;
 constexpr int kLabelRows = static_cast<int>(std::size(kLabelsAbove)) + buffers::kSeniorCount +
                            static_cast<int>(std::size(kLabelsBelow));
 
 struct NameField {
-    int row, col;
+    const PanelField& field;
     const char* const* text;
 };
 
-// Where each value stands, in the order the refresh writes them after the Seniors.
+// The names of a square, in the order the refresh writes them after the Seniors.
 const NameField kSquareNameFields[] = {
-    {17, 51, &buffers::archangel_name},    {20, 54, &buffers::ruling_angel_name},
-    {18, 53, &buffers::intelligence_name}, {19, 54, &buffers::control_force_name},
-    {21, 48, &buffers::spirit_name},       {16, 47, &buffers::kerub_name},
+    {kArchangelField, &buffers::archangel_name},
+    {kRulingAngelField, &buffers::ruling_angel_name},
+    {kIntelligenceField, &buffers::intelligence_name},
+    {kControlForceField, &buffers::control_force_name},
+    {kSpiritField, &buffers::spirit_name},
+    {kKerubField, &buffers::kerub_name},
 };
 
+void put_field(const PanelField& field, const char* text) {
+    ui::put_text(field.row, field.column, kPanelText, text);
+}
+
 // A marker cell: "*" in `marked_attr`, or a blank in the panel's colour.
-void write_marker_char(int row, int col, ui::TextAttr marked_attr, bool marked) {
-    ui::put_char(row, col, marked ? marked_attr : kPanelText, marked ? '*' : ' ');
+void write_marker_char(const PanelField& field, ui::TextAttr marked_attr, bool marked) {
+    ui::put_char(field.row, field.marker_column, marked ? marked_attr : kPanelText,
+                 marked ? '*' : ' ');
 }
 
 // A marker as text: "*" or a blank, either in `attr`.
-void write_marker_text(int row, int col, ui::TextAttr attr, bool marked) {
-    ui::put_text(row, col, attr, marked ? "*" : " ");
+void write_marker_text(const PanelField& field, ui::TextAttr attr, bool marked) {
+    ui::put_text(field.row, field.marker_column, attr, marked ? "*" : " ");
 }
 
 }  // namespace
@@ -61,7 +68,7 @@ void write_marker_text(int row, int col, ui::TextAttr attr, bool marked) {
 std::string panel_label(int row) {
     constexpr int kAbove = static_cast<int>(std::size(kLabelsAbove));
     constexpr int kBelow = static_cast<int>(std::size(kLabelsBelow));
-    const int i = row - kFirstLabelRow;
+    const int i = row - kFirstPanelLabelRow;
     if (i < 0) return "";
     if (i < kAbove) return kLabelsAbove[i];
     if (const int k = i - kAbove; k < buffers::kSeniorCount) {
@@ -74,7 +81,7 @@ std::string panel_label(int row) {
 }
 
 void draw_panel_labels() {
-    for (int row = kFirstLabelRow; row < kFirstLabelRow + kLabelRows; ++row) {
+    for (int row = kFirstPanelLabelRow; row < kFirstPanelLabelRow + kLabelRows; ++row) {
         ui::put_text(row, kPanelLabelColumn, kPanelText, panel_label(row).c_str());
     }
 }
@@ -86,31 +93,31 @@ void refresh_panel() {
     gematria::compute_word_value();
     const std::int16_t number_of_spirit = gematria::word_value;
 
-    ui::put_text(6, 57, kPanelText, buffers::tablet_name);
-    ui::put_text(7, 54, kPanelText, buffers::subquadrant_name);
-    ui::put_text(8, 53, kPanelText, buffers::god_name);
-    ui::put_text(9, 54, kPanelText, buffers::king_name);
+    put_field(kTabletField, buffers::tablet_name);
+    put_field(kSubQuadrantField, buffers::subquadrant_name);
+    put_field(kGodField, buffers::god_name);
+    put_field(kKingField, buffers::king_name);
     for (int k = 0; k < buffers::kSeniorCount; ++k) {
-        const int row = kFirstSeniorPanelRow + k;
-        ui::put_text(row, 60, kPanelText, buffers::senior_name(k));
+        const int row = kSeniorField.row + k;
+        ui::put_text(row, kSeniorField.column, kPanelText, buffers::senior_name(k));
         if (buffers::tablet_state->senior_alternatives[k] != AlternativesState::none) {
-            ui::put_text(row, kSeniorMarkerColumn, kSeniorMarker, "*");
+            ui::put_text(row, kSeniorField.marker_column, kSeniorMarker, "*");
         }
     }
-    for (const NameField& field : kSquareNameFields) {
-        ui::put_text(field.row, field.col, kPanelText, *field.text);
-    }
+    for (const NameField& name : kSquareNameFields) put_field(name.field, *name.text);
     // A zero is not written, so a number shown before stays on the screen.
     if (number_of_spirit != 0) {
-        gematria::show_number(22, 58, 4, kPanelText, static_cast<std::uint32_t>(number_of_spirit));
+        gematria::show_number(kNumberOfSpiritField.row, kNumberOfSpiritField.column,
+                              kNumberOfSpiritField.width, kPanelText,
+                              static_cast<std::uint32_t>(number_of_spirit));
     }
 }
 
 void write_square_markers(const SquareNamesAlternatives& alternatives) {
-    write_marker_char(21, 53, 12, alternatives.spirit);
-    write_marker_char(16, 52, 10, alternatives.kerub);
-    write_marker_text(18, 60, 14, alternatives.intelligence);
-    write_marker_text(19, 60, 13, alternatives.control_force);
+    write_marker_char(kSpiritField, 12, alternatives.spirit);
+    write_marker_char(kKerubField, 10, alternatives.kerub);
+    write_marker_text(kIntelligenceField, 14, alternatives.intelligence);
+    write_marker_text(kControlForceField, 13, alternatives.control_force);
 }
 
 }  // namespace tablet

@@ -7,20 +7,19 @@
 #include <string>
 
 #include "tablet/name_derivation.h"
+#include "tablet/screen_layout.h"
 
 namespace tablet {
 
-// Rows of the panel's names: the six Seniors from the first, then the names of the square,
-// which a panel click acts on.
-constexpr int kFirstSeniorPanelRow = 10;
-constexpr int kKerubPanelRow = 16;
-constexpr int kArchangelPanelRow = 17;
-constexpr int kIntelligencePanelRow = 18;
-constexpr int kControlForcePanelRow = 19;
-constexpr int kRulingAngelPanelRow = 20;
-constexpr int kSpiritPanelRow = 21;
-// The panel's labels start in this column, which a click on a row may always hit.
-constexpr int kPanelLabelColumn = 40;
+// Rows of the panel's names, which a panel click acts on: the six Seniors from the first, then
+// the names of the square, where tablet/screen_layout.h places their fields.
+constexpr int kFirstSeniorPanelRow = kSeniorField.row;
+constexpr int kKerubPanelRow = kKerubField.row;
+constexpr int kArchangelPanelRow = kArchangelField.row;
+constexpr int kIntelligencePanelRow = kIntelligenceField.row;
+constexpr int kControlForcePanelRow = kControlForceField.row;
+constexpr int kRulingAngelPanelRow = kRulingAngelField.row;
+constexpr int kSpiritPanelRow = kSpiritField.row;
 
 // The 17 labels, each at column 40 in attribute 7.
 void draw_panel_labels();

@@ -6,6 +6,7 @@
 #include "tablet/message_line.h"
 #include "tablet/open_tablet.h"
 #include "tablet/panel.h"
+#include "tablet/screen_layout.h"
 #include "tablet/selection_window.h"
 #include "ui/text_cells.h"
 

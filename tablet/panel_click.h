@@ -5,9 +5,10 @@
 
 namespace tablet {
 
-// Called by the main loop with the text row (6-23) where the left button went up at column 39 or
-// beyond. Rows 10-15 ask for a Senior's spellings, 16 the Kerub's, 18 the intelligence's, 19 the
-// control force's, 21 the Spirit's; 17 and 20 write "CASE 17" and "CASE 20" on row 23; the other
+// Called by the main loop with the text row where the left button went up inside
+// kPanelClickArea (tablet/screen_layout.h). A Senior's row (10-15) asks for its spellings, and so
+// do the Kerub's (16), the intelligence's (18), the control force's (19) and the Spirit's (21);
+// the Archangel's and the Ruling Angel's rows write "CASE 17" and "CASE 20" on row 23; the other
 // rows do nothing. Does nothing before a tablet has been chosen.
 void on_panel_click(int row);
 

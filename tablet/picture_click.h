@@ -4,17 +4,12 @@
 // control force around it.
 #pragma once
 
+#include "tablet/screen_layout.h"
+
 namespace tablet {
 
-// Square (column, row) of the picture covers x 36 + 19 column to 54 + 19 column and
-// y 56 + 16 row to 71 + 16 row.
-constexpr int kSquaresLeft = 36;
-constexpr int kSquaresTop = 56;
-constexpr int kSquareWidth = 19;
-constexpr int kSquareHeight = 16;
-
-// Called by the main loop with the pixel (x, y) where the left button went up, inside x 37-261
-// and y 57-264. Refreshes the panel and writes the four square names' markers. Does nothing
+// Called by the main loop with the pixel (x, y) where the left button went up, inside
+// kPictureClickArea. Refreshes the panel and writes the four square names' markers. Does nothing
 // before a tablet has been chosen, or below the last row of squares.
 void on_picture_click(int x, int y);
 

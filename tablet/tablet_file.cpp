@@ -90,6 +90,57 @@ SectionResult read_tablet_section(std::string_view text, int key, buffers::Table
     return {};
 }
 
+namespace {
+
+// What a fault says after the tablet's name, and whether its row is named before that.
+struct FaultWords {
+    const char* what;
+    bool of_a_row;
+};
+
+// The words of every fault but none and no_marker, which make lines of their own. A count is
+// written into `counted`; counts past four digits come only from texts far larger than the
+// program reads.
+FaultWords fault_words(const SectionResult& result, char (&counted)[24]) {
+    const int count = result.count > 9999 ? 9999 : result.count;
+    const char* plural = count == 1 ? "" : "s";
+    const bool in_a_row = result.row >= 0;  // the faults inside a row name it
+    switch (result.fault) {
+        case SectionFault::none:
+        case SectionFault::no_marker:
+            return {"", in_a_row};
+        case SectionFault::text_after_marker:
+            return {"text after marker", false};
+        case SectionFault::too_many_fields:
+        case SectionFault::too_few_fields:
+            std::snprintf(counted, sizeof counted, "%d%s square%s", count,
+                          result.count > 9999 ? "+" : "", plural);
+            return {counted, in_a_row};
+        case SectionFault::blank_at_line_end:
+            return {"blank at end", in_a_row};
+        case SectionFault::empty_field:
+            return {"empty square", in_a_row};
+        case SectionFault::long_field:
+            return {"long square", in_a_row};
+        case SectionFault::not_a_letter:
+            return {"not a letter", in_a_row};
+        case SectionFault::nul_byte:
+            return {in_a_row ? "NUL byte" : "NUL after marker", in_a_row};
+        case SectionFault::end_inside_row:
+            return {"ends mid-row", in_a_row};
+        case SectionFault::too_few_rows:
+            std::snprintf(counted, sizeof counted, "only %d row%s", count, plural);
+            return {counted, false};
+        case SectionFault::too_many_rows:
+            return {"more than 13 rows", false};
+        case SectionFault::no_end_byte:
+            return {"no end after row 13", false};
+    }
+    return {"", in_a_row};
+}
+
+}  // namespace
+
 void describe_section_fault(const SectionResult& result, const char* tablet_name, char* out,
                             std::size_t out_bytes) {
     if (out_bytes == 0) return;
@@ -101,62 +152,12 @@ void describe_section_fault(const SectionResult& result, const char* tablet_name
         std::snprintf(out, out_bytes, "spirit.txt: no %s tablet", tablet_name);
         return;
     }
-    // Counts past four digits come only from texts far larger than the program reads.
-    const int count = result.count > 9999 ? 9999 : result.count;
-    const char* plural = count == 1 ? "" : "s";
     char counted[24];
-    const char* what = "";
-    bool of_a_row = result.row >= 0;  // the faults inside a row name it
-    switch (result.fault) {
-        case SectionFault::none:
-        case SectionFault::no_marker:
-            break;
-        case SectionFault::text_after_marker:
-            what = "text after marker";
-            of_a_row = false;
-            break;
-        case SectionFault::too_many_fields:
-        case SectionFault::too_few_fields:
-            std::snprintf(counted, sizeof counted, "%d%s square%s", count,
-                          result.count > 9999 ? "+" : "", plural);
-            what = counted;
-            break;
-        case SectionFault::blank_at_line_end:
-            what = "blank at end";
-            break;
-        case SectionFault::empty_field:
-            what = "empty square";
-            break;
-        case SectionFault::long_field:
-            what = "long square";
-            break;
-        case SectionFault::not_a_letter:
-            what = "not a letter";
-            break;
-        case SectionFault::nul_byte:
-            what = of_a_row ? "NUL byte" : "NUL after marker";
-            break;
-        case SectionFault::end_inside_row:
-            what = "ends mid-row";
-            break;
-        case SectionFault::too_few_rows:
-            std::snprintf(counted, sizeof counted, "only %d row%s", count, plural);
-            what = counted;
-            of_a_row = false;
-            break;
-        case SectionFault::too_many_rows:
-            what = "more than 13 rows";
-            of_a_row = false;
-            break;
-        case SectionFault::no_end_byte:
-            what = "no end after row 13";
-            of_a_row = false;
-            break;
-    }
-    if (of_a_row) {
-        std::snprintf(out, out_bytes, "%s row %d: %s", tablet_name, result.row + 1, what);
+    const FaultWords words = fault_words(result, counted);
+    if (words.of_a_row) {
+        std::snprintf(out, out_bytes, "%s row %d: %s", tablet_name, result.row + 1, words.what);
     } else {
-        std::snprintf(out, out_bytes, "%s: %s", tablet_name, what);
+        std::snprintf(out, out_bytes, "%s: %s", tablet_name, words.what);
     }
 }
 

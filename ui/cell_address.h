@@ -5,15 +5,17 @@
 
 #include <cstdint>
 
+#include "platform/text_cell.h"
+
 namespace ui::detail {
 
-constexpr int kCellHeight = 14;
-constexpr int kRowBytes = 1120;  // 14 scanlines of 80 bytes
+constexpr int kCellHeight = platform::kCellHeight;
+constexpr int kRowBytes = kCellHeight * platform::kTextColumns;  // 14 scanlines of 80 bytes
 
 // Offset of scanline `scanline` of cell (row, col), 1-based. Rows and columns outside the grid
 // wrap within the 64 KiB plane, as the card's 16-bit offsets do.
 inline std::uint16_t cell_offset(int row, int col, int scanline) {
-    return static_cast<std::uint16_t>(kRowBytes * (row - 1) + 80 * scanline + (col - 1));
+    return static_cast<std::uint16_t>(platform::cell_plane_offset(row, col, scanline));
 }
 
 }  // namespace ui::detail

@@ -3,8 +3,10 @@
 
 #include <cassert>
 #include <cstring>
+#include <optional>
 #include <utility>
 
+#include "platform/text_cell.h"
 #include "ui/colour_scheme.h"
 #include "ui/drop_down.h"
 #include "ui/keyboard.h"
@@ -36,7 +38,7 @@ void MenuBar::draw() {
     get_text_pos(saved_row, saved_col);
     text_cursor_hide();
     const TextAttr normal = colour_scheme().normal;
-    fill_block(row_, 1, row_, 80, static_cast<std::uint16_t>(normal >> 8));
+    fill_block(row_, 1, row_, platform::kTextColumns, static_cast<std::uint16_t>(normal >> 8));
     title_columns_.assign(menu_count_, 0);
     hot_key_letters_.assign(menu_count_, 0);
     int col = kFirstTitleColumn;
@@ -123,62 +125,57 @@ Action MenuBar::run_open(int menu) {
         if (def.item_count == 1) return def.items[0].action;
         detail::DropDown list(row_, title_columns_[menu], def);
         list.open();
-        for (;;) {
-            KeyCode event = 0;
-            int switch_to = -1;
-            const UserInput input = wait_for_click_or_key();
-            if (input.kind == UserInput::Kind::click) {
-                const int item = list.item_at(input.row, input.col);
-                if (input.row == row_) {
-                    switch_to = title_at(input.col, true);
-                    if (switch_to < 0) continue;
-                } else if (item >= 0) {
-                    event = item_letter(def.items[item]);
-                } else if (list.covers(input.row, input.col)) {
-                    continue;
-                } else {
-                    event = kKeyEscape;
-                }
-            } else {
-                const KeyCode key = read_key();
-                if (key == kKeyF1) {
-                    const Action help = def.items[list.selected()].help;
-                    if (help != nullptr) help();
-                    continue;
-                }
-                event = key == kKeyEnter ? item_letter(def.items[list.selected()]) : key;
-            }
-
-            list.show_selected(false);
-            const int n = def.item_count;
-            if (switch_to >= 0) {
-                list.close();
-                menu = switch_to;
-                break;
-            }
-            if (event == kKeyEscape) {
-                list.close();
-                return nullptr;
-            }
-            if (event == kKeyUp || event == kKeyDown) {
-                list.select((list.selected() + (event == kKeyUp ? n - 1 : 1)) % n);
-                continue;
-            }
-            if (event == kKeyLeft || event == kKeyRight) {
-                list.close();
-                menu = neighbour(menu, event == kKeyLeft ? -1 : 1);
-                break;
-            }
-            if (is_character(event)) {
-                const int chosen = find_item_by_letter(def.items, n, event);
-                if (chosen >= 0) {
-                    list.close();
-                    return def.items[chosen].action;
-                }
-            }
-            list.show_selected(true);
-        }
+        const ListExit exit = run_list(menu, list);
+        list.close();
+        if (exit.next_menu < 0) return exit.action;
+        menu = exit.next_menu;
     }
+}
+
+MenuBar::ListExit MenuBar::run_list(int menu, detail::DropDown& list) const {
+    const MenuDef& def = menus_[menu];
+    const int n = def.item_count;
+    for (;;) {
+        const std::optional<ListEvent> event = list_event(def, list);
+        if (!event) continue;
+        list.show_selected(false);
+        if (event->title >= 0) return {event->title, nullptr};
+        const KeyCode key = event->key;
+        if (key == kKeyEscape) return {-1, nullptr};
+        if (key == kKeyUp || key == kKeyDown) {
+            list.select((list.selected() + (key == kKeyUp ? n - 1 : 1)) % n);
+            continue;
+        }
+        if (key == kKeyLeft || key == kKeyRight) {
+            return {neighbour(menu, key == kKeyLeft ? -1 : 1), nullptr};
+        }
+        const int chosen = is_character(key) ? find_item_by_letter(def.items, n, key) : -1;
+        if (chosen >= 0) return {-1, def.items[chosen].action};
+        list.show_selected(true);
+    }
+}
+
+std::optional<MenuBar::ListEvent> MenuBar::list_event(const MenuDef& def,
+                                                      const detail::DropDown& list) const {
+    const UserInput input = wait_for_click_or_key();
+    if (input.kind != UserInput::Kind::click) {
+        const KeyCode key = read_key();
+        if (key == kKeyF1) {
+            const Action help = def.items[list.selected()].help;
+            if (help != nullptr) help();
+            return std::nullopt;
+        }
+        return ListEvent{key == kKeyEnter ? item_letter(def.items[list.selected()]) : key, -1};
+    }
+    if (input.row == row_) {
+        const int title = title_at(input.col, true);
+        if (title < 0) return std::nullopt;
+        return ListEvent{0, title};
+    }
+    const int item = list.item_at(input.row, input.col);
+    if (item >= 0) return ListEvent{item_letter(def.items[item]), -1};
+    if (list.covers(input.row, input.col)) return std::nullopt;
+    return ListEvent{kKeyEscape, -1};
 }
 
 }  // namespace ui

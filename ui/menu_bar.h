@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ui/key_codes.h"
@@ -13,6 +14,10 @@
 #include "ui/places.h"
 
 namespace ui {
+
+namespace detail {
+class DropDown;
+}
 
 class MenuBar {
 public:
@@ -42,6 +47,26 @@ private:
     // Opens `menu` and runs its list until the user chooses or leaves; everything is closed on
     // return. Gives back the action to call, which may be null.
     Action run_open(int menu);
+
+    // Where an open list is left for: the menu to open next, or -1 and the action to call
+    // (which may be null).
+    struct ListExit {
+        int next_menu;
+        Action action;
+    };
+    // Runs the open list of `menu` until the user chooses, leaves or goes to another menu; the
+    // list stays open for the caller to close.
+    ListExit run_list(int menu, detail::DropDown& list) const;
+
+    // One click or key that means something to an open list: a key code (a clicked item's
+    // letter, Escape for a click outside the list) or the title of another menu clicked.
+    struct ListEvent {
+        KeyCode key;
+        int title;  // -1 when no title was clicked
+    };
+    // The next click or key in the open list of `def`; nothing when it means nothing there (F1
+    // shows the selected item's help on the way).
+    std::optional<ListEvent> list_event(const MenuDef& def, const detail::DropDown& list) const;
 
     std::uint16_t row_;
     std::uint16_t menu_count_;

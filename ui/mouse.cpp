@@ -2,6 +2,7 @@
 #include "ui/mouse.h"
 
 #include "platform/pc.h"
+#include "platform/text_cell.h"
 
 namespace ui {
 
@@ -29,8 +30,9 @@ void Mouse::poll() {
     state_.right = (buttons >> 1) & 1;
     state_.x = x;
     state_.y = y;
-    state_.column = static_cast<std::uint16_t>(x / 8u + 1);
-    state_.row = static_cast<std::uint16_t>(y / 14u + 1);
+    const platform::TextCell cell = platform::cell_at(x, y);
+    state_.column = static_cast<std::uint16_t>(cell.column);
+    state_.row = static_cast<std::uint16_t>(cell.row);
 }
 
 void set_pointer_range() { platform::pc().mouse_driver().set_vertical_range(0, 349); }

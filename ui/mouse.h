@@ -12,8 +12,8 @@ namespace ui {
 struct MouseState {
     std::uint16_t x = 0;        // pixels, 0-639
     std::uint16_t y = 0;        // pixels, 0-349
-    std::uint16_t row = 0;      // text row under the pointer, y / 14 + 1
-    std::uint16_t column = 0;   // text column under the pointer, x / 8 + 1
+    std::uint16_t row = 0;      // text row under the pointer (platform::cell_at)
+    std::uint16_t column = 0;   // text column under the pointer
     std::uint16_t left = 0;     // 1 while the left button is down
     std::uint16_t right = 0;    // 1 while the right button is down; nothing acts on it
     std::uint16_t present = 0;  // what the driver answered on reset: non-zero when installed

@@ -5,12 +5,11 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/text_cell.h"
+
 namespace ui {
 
 namespace {
-
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 14;
 
 // Every group standing, oldest first. Like the list of windows below, never destroyed: a group
 // or a window that outlives the program's end (a static one) still finds it.
@@ -43,8 +42,9 @@ Place pixel_place(PlaceKind kind, int x, int y, int width, int height, const cha
 }
 
 Place cell_place(PlaceKind kind, int row, int col, int cells, const char* name) {
-    return pixel_place(kind, (col - 1) * kCellWidth, (row - 1) * kCellHeight, cells * kCellWidth,
-                       kCellHeight, name);
+    const platform::Pixel corner = platform::cell_corner(row, col);
+    return pixel_place(kind, corner.x, corner.y, cells * platform::kCellWidth,
+                       platform::kCellHeight, name);
 }
 
 PlaceGroup::PlaceGroup(bool modal) : modal_(modal) {

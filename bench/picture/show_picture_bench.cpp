@@ -24,6 +24,7 @@
 #include "picture/show_picture.h"
 #include "platform/dos_file.h"
 #include "platform/pc.h"
+#include "tools/pic2png/shown_picture.h"
 
 namespace {
 
@@ -225,11 +226,8 @@ void decode_in_plain_loop(benchmark::State& state, const char* file_name) {
     const std::string path = shipped_path(file_name);
     if (!shipped_file_ready(state, path)) return;
     static PlainLoop loop;
-    std::vector<char> buffer(picture::kPictureWindowBytes);
-    platform::pc().video_bios().set_mode(0x10);
-    std::strcpy(buffer.data(), path.c_str());
-    picture::show_picture(buffer.data(), 0);
-    if (!loop.decode(path.c_str()) || !same_planes(loop)) {
+    if (!pic2png::show_pic_file(path.c_str()).empty() || !loop.decode(path.c_str()) ||
+        !same_planes(loop)) {
         state.SkipWithError("the plain loop's planes differ from show_picture's");
         return;
     }

@@ -6,21 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-10}
-veldran=$(realpath "${2:-build/bin/veldran}")
-work=$(mktemp -d)
-pids=()
-. tests/e2e/window_helpers.sh
-start_display
-app=
-trap end_all EXIT
+. bench/platform/window_bench.sh "${2:-}"
 (cd build/run && exec "$veldran") &
 app=$!
 timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' >/dev/null
 sleep 0.5
 xdotool key Return   # past the splash, into the main loop
 sleep 1
-ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
-hz=$(getconf CLK_TCK)
 before=$(ticks)
 sleep "$seconds"
 after=$(ticks)

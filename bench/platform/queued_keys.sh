@@ -9,16 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-5}
-veldran=$(realpath "${2:-build/bin/veldran}")
-work=$(mktemp -d)
-pids=()
-. tests/e2e/window_helpers.sh
-start_display
-app=
-trap end_all EXIT
+. bench/platform/window_bench.sh "${2:-}"
 
-ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
-hz=$(getconf CLK_TCK)
 for run in $(seq "$runs"); do
   (cd build/run && exec "$veldran") &
   app=$!

@@ -8,6 +8,7 @@
 
 #include "picture/pic_writer.h"
 #include "platform/ega_adapter.h"
+#include "tools/tool_files/tool_command_line.h"
 
 namespace {
 
@@ -43,14 +44,19 @@ std::vector<std::uint8_t> hand_made(std::uint16_t blocks, const std::vector<std:
     return bytes;
 }
 
+constexpr platform::CommandDescription kCommand{
+    .program = "picture_fuzz_seeds",
+    .usage = "[OPTION]... DIR",
+    .summary = "Writes the PIC loader's seed corpus into DIR.",
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: picture_fuzz_seeds DIR\n");
-        return 2;
-    }
-    const std::string dir = argv[1];
+    const tool_files::ToolOperands command =
+        tool_files::read_tool_operands(argc, argv, kCommand, 1, 1);
+    if (command.exit_status) return *command.exit_status;
+    const std::string dir = command.operands[0];
     const auto flat = picture::encode_pic(striped([](int) { return 1; }), 1);
     const auto bands = picture::encode_pic(striped([](int y) { return y / 22; }), 4);
     // Three literals; a run of 238 cut at 2; one literal.

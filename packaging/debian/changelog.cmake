@@ -10,6 +10,9 @@
 #
 #    -- MAINTAINER  Www, DD Mmm YYYY HH:MM:00 +0000
 #
+# Above the releases, a heading "## Unreleased" may gather the items of the next release; they
+# are checked as a release's are, but left out of the package's changelog, which describes only
+# what was released. A release renames the heading and moves VERSION.
 # The newest release must be the project's VERSION, which the package carries, so the version
 # is written in one place (project() in CMakeLists.txt) and checked against the changelog here.
 # Sets VELDRAN_CHANGELOG_TEXT.
@@ -46,11 +49,19 @@ string(REPLACE "\n" ";" markdown_lines "${markdown}")
 set(text "")
 set(entry_open FALSE)
 set(newest_version "")
+set(unreleased FALSE)
+set(seen_unreleased FALSE)
 set(line_number 0)
 foreach(line IN LISTS markdown_lines)
   math(EXPR line_number "${line_number} + 1")
   set(where "CHANGELOG.md:${line_number}")
-  if(line MATCHES "^## ")
+  if(line STREQUAL "## Unreleased")
+    if(seen_unreleased OR entry_open)
+      message(FATAL_ERROR "${where}: \"## Unreleased\" comes once, above every release")
+    endif()
+    set(unreleased TRUE)
+    set(seen_unreleased TRUE)
+  elseif(line MATCHES "^## ")
     if(NOT line MATCHES "${release_heading}")
       message(FATAL_ERROR "${where}: a release heading is \"## VERSION (YYYY-MM-DD HH:MM UTC)\"")
     endif()
@@ -71,19 +82,24 @@ foreach(line IN LISTS markdown_lines)
     string(APPEND text "${CMAKE_PROJECT_NAME} (${version}) unstable; urgency=medium\n\n")
     set(trailer "${date} ${time}:00 +0000")
     set(entry_open TRUE)
-  elseif(NOT entry_open OR line STREQUAL "")
+    set(unreleased FALSE)
+  elseif(NOT (entry_open OR unreleased) OR line STREQUAL "")
     # The file's own introduction, and the blank lines between items.
   elseif(line MATCHES "^- (.+)$")
-    string(APPEND text "  * ${CMAKE_MATCH_1}\n")
+    if(NOT unreleased)
+      string(APPEND text "  * ${CMAKE_MATCH_1}\n")
+    endif()
   elseif(line MATCHES "^  ([^ ].*)$")
-    string(APPEND text "    ${CMAKE_MATCH_1}\n")
+    if(NOT unreleased)
+      string(APPEND text "    ${CMAKE_MATCH_1}\n")
+    endif()
   else()
     message(FATAL_ERROR "${where}: under a release only list items (\"- \", then lines "
                         "indented by two spaces)")
   endif()
   string(REGEX REPLACE "<(semicolon|open|close)>" "x" plain "${line}")
   string(LENGTH "${plain}" length)
-  if(entry_open AND length GREATER 76)
+  if((entry_open OR unreleased) AND length GREATER 76)
     message(FATAL_ERROR "${where}: longer than 76 characters, too long for Debian's changelog")
   endif()
 endforeach()

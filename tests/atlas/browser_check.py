@@ -4,8 +4,8 @@
 
   outlines   for a sample of names (every kind, every tablet), reached by the pointer and by the
              keyboard, each outlined square lies over the square of the engine's geometry on the
-             page's picture (square (c, r) of the 640x350 screen covers x 36+19c to 54+19c and
-             y 56+16r to 71+16r), numbered in reading order; an angel's numbers start at 2 and
+             page's picture (the squares the build's layout description gives), numbered in
+             reading order; an angel's numbers start at 2 and
              its caption names the tablet spirit name
   numbers    for every name of every tablet (and of FIRE on the phones), each reading-order
              number is wholly in sight, under no outline and no other number; the numbers round
@@ -27,8 +27,9 @@
              and in all.html's landmarks and ids
 
 Needs Debian's chromium, chromium-driver, python3-selenium (run with /usr/bin/python3),
-poppler-utils, and axe-core under tests/atlas/node_modules (npm ci there).
-Usage: browser_check.py ATLAS_DIR
+poppler-utils, and axe-core under tests/page/node_modules (tests/page/install_packages.sh).
+Usage: browser_check.py ATLAS_DIR, with VELDRAN_LAYOUT_JSON naming the build's description of the
+screen (tests/support/screen_layout.py).
 Exit status 0 when all is well, 1 otherwise."""
 
 import argparse
@@ -40,14 +41,16 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from browser_page import open_browser  # noqa: E402
 from atlas_pages import SUBQUADRANTS, TABLETS, read_tablet_page, square_anchor  # noqa: E402
 from print_pdf import check_print  # noqa: E402
+import screen_layout  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
+AXE = os.path.join(HERE, "..", "page", "node_modules", "axe-core", "axe.min.js")
 
 failures = []
 
@@ -57,9 +60,7 @@ def fail(message):
     print("FAIL:", message)
 
 
-def square_box(column, row):
-    """Square (column, row) on the 640x350 screen: x0, y0, x1, y1 with the ends excluded."""
-    return (36 + 19 * column, 56 + 16 * row, 36 + 19 * column + 19, 56 + 16 * row + 16)
+LAYOUT = screen_layout.load()
 
 
 def sample_ids(tablet, index):
@@ -108,7 +109,7 @@ def check_outline(driver, row_id, how):
     img = shown["img"]
     sx, sy = img["width"] / 640.0, img["height"] / 350.0
     for i, (box, (column, row)) in enumerate(zip(shown["boxes"], squares)):
-        x0, y0, x1, y1 = square_box(column, row)
+        x0, y0, x1, y1 = LAYOUT.square_box(column, row)
         expected = (img["left"] + x0 * sx, img["top"] + y0 * sy,
                     img["left"] + x1 * sx, img["top"] + y1 * sy)
         got = (box["left"], box["top"], box["right"], box["bottom"])
@@ -479,7 +480,7 @@ def main():
     args = parser.parse_args()
     atlas_dir = os.path.abspath(args.atlas_dir)
     if not os.path.exists(AXE):
-        print("no axe-core: run npm ci in tests/atlas")
+        print("no axe-core: run tests/page/install_packages.sh")
         return 1
     driver = open_browser(1400, 1000)
     driver.set_script_timeout(60)

@@ -5,7 +5,8 @@ panel's tablet-wide rows, clicks all 64 spirit squares and opens the list window
 name; every name the panel shows must stand in the atlas in the same letters, with the same
 marker, the Number of Spirit beside its Spirit, and the spellings its list window shows.
 
-Usage: panel_check.py ATLASMAKER VELDRAN_HEADLESS RUN_DIR
+Usage: panel_check.py ATLASMAKER VELDRAN_HEADLESS RUN_DIR, with VELDRAN_LAYOUT_JSON naming the
+build's description of the screen (tests/support/screen_layout.py).
 Exit status 0 when all agrees, 1 otherwise."""
 
 import os
@@ -14,8 +15,10 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from atlas_pages import (ELEMENTS, TABLETS, kerub_row, read_tablet_page,  # noqa: E402
                          spirit_squares, square_anchor)
+import screen_layout  # noqa: E402
 
 failures = []
 
@@ -25,26 +28,26 @@ def fail(message):
     print("FAIL:", message)
 
 
+LAYOUT = screen_layout.load()
 # Panel fields: (row, column, width) in 1-based text cells, and the marker's column.
-GOD = (8, 53, 14)
-KING = (9, 54, 8)
-SENIOR_COLUMN, SENIOR_WIDTH, SENIOR_MARKER = 60, 7, 68
-FIELDS = {
-    "kerub": (16, 47, 4, 52),
-    "archangel": (17, 51, 5, None),
-    "intelligence": (18, 53, 6, 60),
-    "control-force": (19, 54, 5, 60),
-    "ruling-angel": (20, 54, 5, None),
-    "spirit": (21, 48, 4, 53),
-}
-NUMBER = (22, 58, 4)
-# The panel row a click asks a list window for, by name kind.
-LIST_ROWS = {"kerub": 16, "intelligence": 18, "control-force": 19, "spirit": 21}
+GOD = LAYOUT.field("god")[:3]
+KING = LAYOUT.field("king")[:3]
+SENIOR_ROW, SENIOR_COLUMN, SENIOR_WIDTH, SENIOR_MARKER = LAYOUT.field("senior")
+SQUARE_NAMES = ["kerub", "archangel", "intelligence", "control-force", "ruling-angel", "spirit"]
+FIELDS = {kind: LAYOUT.field(kind) for kind in SQUARE_NAMES}
+NUMBER = LAYOUT.field("number-of-spirit")[:3]
+# A click on a panel row asks for the list window of the name on it; the column is any the
+# panel takes clicks on.
+PANEL_COLUMN = LAYOUT.panel_click_area["first_column"]
 TABLET_LETTER = {"AIR": "a", "WATER": "w", "FIRE": "f", "EARTH": "e"}
 
 
 def square_click(column, row):
-    return "click %d %d" % (36 + 19 * column + 9, 56 + 16 * row + 8)
+    return "click %d %d" % LAYOUT.square_middle(column, row)
+
+
+def panel_click(row):
+    return "cell %d %d" % (row, PANEL_COLUMN)
 
 
 def run_script(headless, run_dir, lines, work):
@@ -122,14 +125,14 @@ def check_tablet(headless, run_dir, atlas_dir, tablet, work):
         check_letters(rows, "%s-god-%d" % (t, part + 1), letters, "%s Name of God" % tablet)
     check_letters(rows, t + "-king", field(wide, *KING), tablet + " King")
     lists = []  # (name row, script lines that open its list)
-    for k in range(6):
+    for k in range(LAYOUT.seniors):
         what = "%s Senior %d" % (tablet, k + 1)
         row = check_letters(rows, "%s-senior-%d" % (t, k + 1),
-                            field(wide, 10 + k, SENIOR_COLUMN, SENIOR_WIDTH), what)
-        marked = wide[9 + k][SENIOR_MARKER - 1] == "*"
+                            field(wide, SENIOR_ROW + k, SENIOR_COLUMN, SENIOR_WIDTH), what)
+        marked = wide[SENIOR_ROW + k - 1][SENIOR_MARKER - 1] == "*"
         check_marker(row, marked, what)
         if marked and row is not None:
-            lists.append((row, what, ["cell %d 45" % (10 + k)]))
+            lists.append((row, what, [panel_click(SENIOR_ROW + k)]))
 
     seen = set()
     for i, (element, (column, square_row)) in enumerate(squares):
@@ -153,8 +156,7 @@ def check_tablet(headless, run_dir, atlas_dir, tablet, work):
             check_marker(row, marked, what)
             if marked and row is not None and ids[kind] not in seen:
                 seen.add(ids[kind])
-                lists.append((row, what, [square_click(column, square_row),
-                                          "cell %d 45" % LIST_ROWS[kind]]))
+                lists.append((row, what, [square_click(column, square_row), panel_click(prow)]))
         spirit = rows.get(ids["spirit"])
         number = field(panel, *NUMBER).strip()
         if spirit is not None:

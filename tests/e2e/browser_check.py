@@ -11,7 +11,8 @@ made with taps, the key strip and the keyboard field's input events; the page ne
 screen and the strip stay inside the viewport, and the screen-reader region holds the text the
 copy gives. The page then opens again with the network gone, and the browser finds it
 installable, while a copy without its manifest link is not.
-Usage: /usr/bin/python3 browser_check.py WEB_DIR RUN_DIR VELDRAN_HEADLESS [TIMES]"""
+Usage: /usr/bin/python3 browser_check.py WEB_DIR RUN_DIR VELDRAN_HEADLESS [TIMES], with
+VELDRAN_LAYOUT_JSON naming the build's description of the screen (tests/support/screen_layout.py)."""
 
 import json
 import os
@@ -25,11 +26,17 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import browser_page  # noqa: E402
+import screen_layout  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-WATER_BUTTON = (8 * (34 - 1) + 4, 14 * (14 - 1) + 7)  # text cell row 14, column 34
-SPIRIT_SQUARE = (100, 120)  # a square of the tablet picture
+LAYOUT = screen_layout.load()
+cell = LAYOUT.cell_middle
+WATER_BUTTON = cell(14, 34)
+SPIRIT_SQUARE = LAYOUT.square_middle(3, 4)  # a spirit square of the AIR sub-quadrant
+# The FIRE tablet's square whose Spirit has spellings.
+SPELLED_SQUARE = LAYOUT.square_middle(1, 3)
 
 # The journey: what the headless script does at each step, what the browser does, and the frame
 # name both must then show.
@@ -43,11 +50,6 @@ STEPS = [
     ("click %d %d" % WATER_BUTTON, lambda page: page.click(*WATER_BUTTON), "tablet"),
     ("click %d %d" % SPIRIT_SQUARE, lambda page: page.click(*SPIRIT_SQUARE), "square"),
 ]
-
-
-
-def cell(row, col):
-    return (8 * (col - 1) + 4, 14 * (row - 1) + 7)
 
 
 def type_in_field(page, text):
@@ -89,31 +91,17 @@ TOUCH_STEPS = [
 TOUCH_SCREENS = [(390, 844), (844, 390), (820, 1180)]
 
 
-def spirit_squares():
-    """(column, row) of the 64 spirit squares of a tablet: off the great cross (row 6, columns 5
-    and 6) and off their sub-quadrant's cross column (2 or 9), kerub row and cross-bar row (0 and
-    1, or 7 and 8)."""
-    for row in range(13):
-        for column in range(12):
-            if row == 6 or column in (2, 5, 6, 9) or row in ((0, 1) if row < 6 else (7, 8)):
-                continue
-            yield column, row
-
-
 def square_edge_points():
-    """Frame pixels 3 pixels inside each edge of every spirit square (square (column, row) covers
-    x 36 + 19 column to 54 + 19 column, y 56 + 16 row to 71 + 16 row): edge by edge, so that
-    each tap selects a square other than the one before."""
-    squares = list(spirit_squares())
-    edges = [lambda c, r: (36 + 19 * c + 3, 63 + 16 * r), lambda c, r: (54 + 19 * c - 3, 63 + 16 * r),
-             lambda c, r: (45 + 19 * c, 56 + 16 * r + 3), lambda c, r: (45 + 19 * c, 71 + 16 * r - 3)]
-    return [edge(c, r) for edge in edges for c, r in squares]
+    """Frame pixels 3 pixels inside each edge of every spirit square: edge by edge, so that each
+    tap selects a square other than the one before."""
+    squares = LAYOUT.spirit_squares
+    return [LAYOUT.square_edges(c, r, 3)[edge] for edge in range(4) for c, r in squares]
 
 
 # The WATER tablet opened by taps, then a tap at each edge point, then the magnifier: a slide from
 # one square to another and a lift there, two cancelled slides, and a lift on the menu's title.
-MAGNIFIER_FROM = (45 + 19 * 0, 63 + 16 * 3)
-MAGNIFIER_TO = (45 + 19 * 3, 63 + 16 * 4)
+MAGNIFIER_FROM = LAYOUT.square_middle(0, 3)
+MAGNIFIER_TO = LAYOUT.square_middle(3, 4)
 SQUARE_TAPS_SCRIPT = ["key Enter", "cell 1 4", "cell 4 4", "click %d %d" % WATER_BUTTON,
                       "shot tablet"]
 for _i, (_x, _y) in enumerate(square_edge_points()):
@@ -129,7 +117,7 @@ OWN_KEYS_SCRIPT = ["key Enter", "shot main", "screen main",
                    "key alt+e", "key a", "type bitom", "key Enter", "shot bitom", "key x",
                    "key alt+e", "key d", "key w", "type " + LONG_PASTE, "shot long"]
 # The FIRE tablet's Spirit has spellings; their list waits for a click and reads no key.
-SPELLINGS_SCRIPT = ["key Enter", "key alt+e", "key s", "cell 14 43", "click 64 112",
+SPELLINGS_SCRIPT = ["key Enter", "key alt+e", "key s", "cell 14 43", "click %d %d" % SPELLED_SQUARE,
                     "cell 21 45", "shot list", "cell 10 12", "key x", "shot chosen"]
 
 
@@ -300,7 +288,7 @@ def own_keys(driver, url, frames, downloads, how, async_clipboard):
 def key_in_a_click_loop(driver, url, frames):
     page = browser_page.Page(driver, url)
     page.keys(Keys.ENTER, (Keys.ALT, "e"), "s")
-    for step in (cell(14, 43), (64, 112), cell(21, 45)):
+    for step in (cell(14, 43), SPELLED_SQUARE, cell(21, 45)):
         page.click(*step)
     page.wait_for_frame(frames["list"], "the list of spellings")
     page.keys("x")
@@ -707,7 +695,7 @@ ANNOUNCED = [
      "Select Elemental Tablet. AIR WATER FIRE EARTH"),
     ("the dialog's highlight", lambda page: page.keys(Keys.ARROW_RIGHT), "WATER, 2 of 4"),
     ("choose a square", lambda page: (page.keys(Keys.ENTER), time.sleep(1),
-                                      page.click(45 + 19 * 3, 63 + 16 * 2)),
+                                      page.click(*LAYOUT.square_middle(3, 2))),
      "row 3, column 4, c. Spirit: coTo, Kerub: AdTa"),
 ]
 

@@ -9,14 +9,18 @@ import functools
 import http.server
 import os
 import struct
+import sys
 import threading
 import time
 import zlib
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import screen_layout  # noqa: E402
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.actions.action_builder import ActionBuilder  # noqa: E402
 
 WIDTH, HEIGHT = 640, 350
 
@@ -265,10 +269,11 @@ class Page:
         self.touch(*self.frame_to_viewport(x, y))
 
     def tap_cell(self, row, col, hold_s=0):
-        """A tap on the middle of text cell (row, col) of the screen."""
+        """A tap on the middle of text cell (row, col) of the screen (the middle of its middle
+        pixel)."""
         left, top, width, height = self.rect("screen")
-        self.touch(left + (8 * (col - 1) + 4.5) * width / WIDTH,
-                   top + (14 * (row - 1) + 7.5) * height / HEIGHT, hold_s)
+        x, y = screen_layout.load().cell_middle(row, col)
+        self.touch(left + (x + 0.5) * width / WIDTH, top + (y + 0.5) * height / HEIGHT, hold_s)
 
     def tap_element(self, selector):
         r = self.script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"

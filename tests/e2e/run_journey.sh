@@ -3,7 +3,9 @@
 # Runs one journey of veldran on the headless driver in the run directory and compares every
 # screen it takes with the expected file beside the script.
 # A journey is journeys/NAME.script; its line "# status: N" gives the expected exit status, and
-# each "screen SHOT" step is compared with journeys/NAME.SHOT.txt.
+# each "screen SHOT" step is compared with journeys/NAME.SHOT.txt. A step the driver drops (the
+# program never took it) fails the journey, unless a line "# dropped: N" says that the step on
+# line N of the script is meant to be dropped.
 # A journey that needs other data runs in a scratch copy of the run directory, changed by its lines
 #   "# without: FILE"          FILE is left out of the copy;
 #   "# edit: FILE SED-SCRIPT"  FILE is rewritten by GNU sed with SED-SCRIPT (\xHH names a byte).
@@ -32,6 +34,13 @@ set -e
 failed=0
 if [ "$status" != "${expected_status:-124}" ]; then
   echo "$name: exit status $status, expected ${expected_status:-124}"; cat "$work/stderr"; failed=1
+fi
+dropped=$(sed -n "s|^veldran-headless: step .*:\([0-9]*\) not consumed .*; dropped\$|\1|p" \
+  "$work/stderr" | sort -un | paste -sd' ')
+meant=$(sed -n 's/^# dropped: *//p' "$script" | sort -un | paste -sd' ')
+if [ "$dropped" != "$meant" ]; then
+  echo "$name: the driver dropped the steps of lines '${dropped}', the journey means '${meant}'"
+  cat "$work/stderr"; failed=1
 fi
 for shot in $(sed -n 's/^screen *//p' "$script"); do
   expected="$dir/$name.$shot.txt"

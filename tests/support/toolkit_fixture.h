@@ -12,6 +12,7 @@
 #include "platform/host/shared/key_map.h"
 #include "platform/mouse_driver.h"
 #include "platform/pc.h"
+#include "platform/text_cell.h"
 #include "tests/support/pc_test.h"
 #include "ui/colour_scheme.h"
 
@@ -53,7 +54,8 @@ protected:
             pc.keyboard().push(key_word);
             pc.mouse_driver().host_buttons(platform::MouseDriver::kLeftButton);
         });
-        host_.move(8 * (col - 1) + 4, 14 * (row - 1) + 7);
+        const platform::Pixel middle = platform::cell_middle(row, col);
+        host_.move(middle.x, middle.y);
         host_.release();
     }
 

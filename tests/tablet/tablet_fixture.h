@@ -112,7 +112,8 @@ protected:
 
     // A click released on the middle of square (column, row) of the picture.
     static void click_square(int column, int row) {
-        tablet::on_picture_click(36 + 19 * column + 9, 56 + 16 * row + 8);
+        const platform::Pixel middle = tablet::square_middle(column, row);
+        tablet::on_picture_click(middle.x, middle.y);
     }
 
     // `length` characters of the panel from (row, col).

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "tablet/picture_click.h"
+#include "tablet/screen_layout.h"
 #include "tools/atlasmaker/html_text.h"
 #include "tools/atlasmaker/picture_png.h"
 

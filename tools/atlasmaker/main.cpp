@@ -22,6 +22,7 @@
 #include "tools/pic2png/pic_check.h"
 #include "tools/tool_files/input_file.h"
 #include "tools/tool_files/output_file.h"
+#include "tools/tool_files/tool_command_line.h"
 
 namespace {
 
@@ -74,21 +75,76 @@ bool copy_asset(const char* name, const fs::path& out_dir) {
     return false;
 }
 
+// Each tablet's sheet: its grid read from the tablet file and its names, with its picture written
+// as a PNG file beside the pages.
+bool read_sheets(const std::string& tablet_text, const std::string& program_page,
+                 const fs::path& run_dir, const fs::path& out_dir,
+                 std::vector<atlasmaker::TabletSheet>& sheets) {
+    for (const tablet::TabletInfo& info : tablet::kTablets) {
+        atlasmaker::TabletSheet sheet{};
+        const tablet::SectionResult read =
+            tablet::read_tablet_section(tablet_text, info.key, sheet.grid);
+        if (read.fault != tablet::SectionFault::none) {
+            char message[80];
+            tablet::describe_section_fault(read, info.name, message, sizeof message);
+            std::fprintf(stderr, "atlasmaker: %s\n", message);
+            return false;
+        }
+        sheet.names = atlasmaker::tablet_names(info, sheet.grid);
+        sheet.program_page = program_page;
+        const std::string pic = (run_dir / info.picture_file).string();
+        const std::string png = (out_dir / atlasmaker::file_of(info, ".png")).string();
+        if (!atlasmaker::write_tablet_png(pic.c_str(), png.c_str())) return false;
+        sheets.push_back(sheet);
+    }
+    return true;
+}
+
+// Every page of the atlas, its style sheet and its script.
+bool write_pages(const std::vector<atlasmaker::TabletSheet>& sheets,
+                 const atlasmaker::DictionaryLines& dictionary, const fs::path& out_dir) {
+    for (const atlasmaker::TabletSheet& sheet : sheets) {
+        if (!write_file(out_dir / atlasmaker::file_of(*sheet.names.tablet, ".html"),
+                        atlasmaker::tablet_page(sheet, dictionary)) ||
+            !write_file(out_dir / atlasmaker::handout_file(*sheet.names.tablet),
+                        atlasmaker::handout_page(sheet))) {
+            return false;
+        }
+    }
+    return write_file(out_dir / "all.html", atlasmaker::all_tablets_page(sheets, dictionary)) &&
+           write_file(out_dir / "values.html", atlasmaker::values_page(sheets)) &&
+           write_file(out_dir / "names.js", atlasmaker::names_script(sheets)) &&
+           write_file(out_dir / "index.html", atlasmaker::index_page(sheets)) &&
+           copy_asset("atlas.css", out_dir) && copy_asset("atlas.js", out_dir);
+}
+
+constexpr platform::CommandOption kOptions[] = {
+    {"--program", "PAGE",
+     "the atlas lies beside veldran's web page at the address PAGE, and its names link there"},
+};
+
+constexpr platform::CommandDescription kCommand{
+    .program = "atlasmaker",
+    .usage = "[OPTION]... RUN_DIR OUT_DIR",
+    .summary =
+        "Writes the atlas of the four tablets' names, made from the data files of RUN_DIR,\n"
+        "into OUT_DIR.",
+    .options = kOptions,
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string program_page;
-    if (argc == 5 && std::string(argv[1]) == "--program" && argv[2][0] != '\0') {
-        program_page = argv[2];
-        argv += 2;
-        argc -= 2;
+    const tool_files::ToolOperands command =
+        tool_files::read_tool_operands(argc, argv, kCommand, 2, 2);
+    if (command.exit_status) return *command.exit_status;
+    const std::string program_page(command.line.value("--program").value_or(""));
+    if (command.line.value("--program") && program_page.empty()) {
+        platform::print_usage(kCommand, stderr);
+        return platform::kUsageStatus;
     }
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: atlasmaker [--program PAGE] RUN_DIR OUT_DIR\n");
-        return 2;
-    }
-    const fs::path run_dir = argv[1];
-    const fs::path out_dir = argv[2];
+    const fs::path run_dir = command.operands[0];
+    const fs::path out_dir = command.operands[1];
     std::string tablet_text, dictionary_text;
     if (!read_text(run_dir / "spirit.txt", kTabletFileBytes, buffers::kSpiritTextBytes,
                    tablet_text) ||
@@ -107,37 +163,6 @@ int main(int argc, char** argv) {
 
     const atlasmaker::DictionaryLines dictionary(dictionary_text);
     std::vector<atlasmaker::TabletSheet> sheets;
-    for (const tablet::TabletInfo& info : tablet::kTablets) {
-        atlasmaker::TabletSheet sheet{};
-        const tablet::SectionResult read =
-            tablet::read_tablet_section(tablet_text, info.key, sheet.grid);
-        if (read.fault != tablet::SectionFault::none) {
-            char message[80];
-            tablet::describe_section_fault(read, info.name, message, sizeof message);
-            std::fprintf(stderr, "atlasmaker: %s\n", message);
-            return 1;
-        }
-        sheet.names = atlasmaker::tablet_names(info, sheet.grid);
-        sheet.program_page = program_page;
-        const std::string pic = (run_dir / info.picture_file).string();
-        const std::string png = (out_dir / atlasmaker::file_of(info, ".png")).string();
-        if (!atlasmaker::write_tablet_png(pic.c_str(), png.c_str())) return 1;
-        sheets.push_back(sheet);
-    }
-    for (const atlasmaker::TabletSheet& sheet : sheets) {
-        if (!write_file(out_dir / atlasmaker::file_of(*sheet.names.tablet, ".html"),
-                        atlasmaker::tablet_page(sheet, dictionary)) ||
-            !write_file(out_dir / atlasmaker::handout_file(*sheet.names.tablet),
-                        atlasmaker::handout_page(sheet))) {
-            return 1;
-        }
-    }
-    if (!write_file(out_dir / "all.html", atlasmaker::all_tablets_page(sheets, dictionary)) ||
-        !write_file(out_dir / "values.html", atlasmaker::values_page(sheets)) ||
-        !write_file(out_dir / "names.js", atlasmaker::names_script(sheets)) ||
-        !write_file(out_dir / "index.html", atlasmaker::index_page(sheets)) ||
-        !copy_asset("atlas.css", out_dir) || !copy_asset("atlas.js", out_dir)) {
-        return 1;
-    }
-    return 0;
+    if (!read_sheets(tablet_text, program_page, run_dir, out_dir, sheets)) return 1;
+    return write_pages(sheets, dictionary, out_dir) ? 0 : 1;
 }

@@ -108,11 +108,9 @@ std::string where(std::size_t line_number) {
     return "lexicon line " + std::to_string(line_number) + ": ";
 }
 
-}  // namespace
-
-MadeDictionary make_dictionary(std::string_view lexicon,
-                               const std::vector<NamedWord>& tablet_names) {
-    std::vector<Entry> entries;
+// The lexicon's entries, each line checked; what is wrong with the first bad line, or an empty
+// text.
+std::string read_lexicon(std::string_view lexicon, std::vector<Entry>& entries) {
     std::set<std::string, std::less<>> words;
     std::size_t line_number = 0;
     for (std::string_view raw : split(lexicon, '\n')) {
@@ -121,48 +119,53 @@ MadeDictionary make_dictionary(std::string_view lexicon,
         if (raw.empty() || raw.front() == '#') continue;
         std::vector<std::string_view> fields = split(raw, '\t');
         if (fields.size() < 2 || fields.size() > 3) {
-            return {{}, where(line_number) + "expected WORD, GLOSS and SOURCE separated by TABs"};
+            return where(line_number) + "expected WORD, GLOSS and SOURCE separated by TABs";
         }
-        if (!is_word(fields[0])) return {{}, where(line_number) + "the word is not A to Z only"};
+        if (!is_word(fields[0])) return where(line_number) + "the word is not A to Z only";
         if (!is_gloss(fields[1])) {
-            return {{},
-                    where(line_number) +
-                        "the gloss is empty, holds a full stop or is not upper-case text"};
+            return where(line_number) +
+                   "the gloss is empty, holds a full stop or is not upper-case text";
         }
         if (!words.emplace(fields[0]).second) {
-            return {{},
-                    where(line_number) + "the word " + std::string(fields[0]) + " occurs twice"};
+            return where(line_number) + "the word " + std::string(fields[0]) + " occurs twice";
         }
         entries.push_back({word_value(fields[0]), std::string(fields[0]), std::string(fields[1]),
                            where(line_number)});
     }
     // The tablets' names alone make no dictionary: a lexicon of only comments is a mistake.
-    if (entries.empty()) return {{}, "the lexicon holds no entry, only comments and empty lines"};
+    if (entries.empty()) return "the lexicon holds no entry, only comments and empty lines";
+    return {};
+}
+
+// The tablets' names as entries of their own; what is wrong with the first bad one, or an empty
+// text.
+std::string add_tablet_names(const std::vector<NamedWord>& tablet_names,
+                             std::vector<Entry>& entries) {
     for (const NamedWord& named : tablet_names) {
-        if (!is_word(named.word)) {
-            return {{}, "the tablet name " + named.word + " is not A to Z only"};
-        }
-        if (!is_gloss(named.gloss)) return {{}, "the gloss " + named.gloss + " is not valid"};
+        if (!is_word(named.word)) return "the tablet name " + named.word + " is not A to Z only";
+        if (!is_gloss(named.gloss)) return "the gloss " + named.gloss + " is not valid";
         entries.push_back({word_value(named.word), named.word, named.gloss,
                            "the tablet name " + named.word + ": "});
     }
-    for (const Entry& entry : entries) {
-        const std::string fault = column_fault(entry);
-        if (!fault.empty()) return {{}, entry.source + fault};
-    }
-    // Equal words keep the order they came in: the lexicon's line, then the tablets'.
+    return {};
+}
+
+// The file's lines: the title and headings, then the entries by value, equal values by word,
+// equal words in the order they came in (the lexicon's line, then the tablets').
+std::vector<std::string> dictionary_lines(std::vector<Entry>& entries, bool with_tablet_names) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.value != b.value ? a.value < b.value : a.word < b.word;
     });
-
     std::vector<std::string> lines = {std::string(kTitle), std::string(kLexiconHeading)};
-    if (!tablet_names.empty()) lines.emplace_back(kTabletHeading);
+    if (with_tablet_names) lines.emplace_back(kTabletHeading);
     lines.emplace_back(kColumnsHeading);
     lines.emplace_back();
-    for (const Entry& entry : entries) {
-        lines.push_back(entry_line(entry));
-    }
+    for (const Entry& entry : entries) lines.push_back(entry_line(entry));
+    return lines;
+}
 
+// The lines joined with CR LF, once each fits the dictionary window and all fit its buffer.
+MadeDictionary join_lines(const std::vector<std::string>& lines) {
     std::size_t text_bytes = 0;
     for (const std::string& line : lines) {
         if (!fits_window(line)) {
@@ -177,11 +180,25 @@ MadeDictionary make_dictionary(std::string_view lexicon,
                 "the dictionary would hold " + std::to_string(text_bytes) +
                     " bytes of text, more than " + std::to_string(kMaxTextBytes)};
     }
-
     MadeDictionary made;
     made.text.reserve(text_bytes + lines.size());
     for (const std::string& line : lines) made.text += line + "\r\n";
     return made;
+}
+
+}  // namespace
+
+MadeDictionary make_dictionary(std::string_view lexicon,
+                               const std::vector<NamedWord>& tablet_names) {
+    std::vector<Entry> entries;
+    std::string fault = read_lexicon(lexicon, entries);
+    if (fault.empty()) fault = add_tablet_names(tablet_names, entries);
+    if (!fault.empty()) return {{}, fault};
+    for (const Entry& entry : entries) {
+        fault = column_fault(entry);
+        if (!fault.empty()) return {{}, entry.source + fault};
+    }
+    return join_lines(dictionary_lines(entries, !tablet_names.empty()));
 }
 
 }  // namespace dictmaker

@@ -10,6 +10,7 @@
 #include "tools/dictmaker/dictionary_maker.h"
 #include "tools/tool_files/input_file.h"
 #include "tools/tool_files/output_file.h"
+#include "tools/tool_files/tool_command_line.h"
 
 namespace {
 
@@ -20,39 +21,49 @@ constexpr std::size_t kTabletTextBytes = 4096;
 // Far more than a lexicon whose dictionary fits the programs' 40,000 bytes can hold.
 constexpr std::size_t kLexiconBytes = 1 << 20;
 
+constexpr platform::CommandDescription kCommand{
+    .program = "dictmaker",
+    .usage = "[OPTION]... LEXICON SPIRIT_TXT OUTPUT...",
+    .summary =
+        "Writes the dictionary made from LEXICON and the names of the tablets of SPIRIT_TXT\n"
+        "to every OUTPUT.",
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fputs("usage: dictmaker LEXICON SPIRIT_TXT OUTPUT...\n", stderr);
-        return 2;
-    }
+    const tool_files::ToolOperands command =
+        tool_files::read_tool_operands(argc, argv, kCommand, 3, static_cast<std::size_t>(argc));
+    if (command.exit_status) return *command.exit_status;
+    const char* const lexicon_path = command.operands[0];
+    const char* const tablet_path = command.operands[1];
     std::string lexicon;
-    const std::string lexicon_fault = tool_files::read_input_file(argv[1], kLexiconBytes, lexicon);
+    const std::string lexicon_fault =
+        tool_files::read_input_file(lexicon_path, kLexiconBytes, lexicon);
     if (!lexicon_fault.empty()) {
-        std::fprintf(stderr, "dictmaker: %s: %s\n", argv[1], lexicon_fault.c_str());
+        std::fprintf(stderr, "dictmaker: %s: %s\n", lexicon_path, lexicon_fault.c_str());
         return 1;
     }
     std::string tablet_text;
     const std::string tablet_fault =
-        tool_files::read_text_input(argv[2], kTabletTextBytes, kTabletTextBytes, tablet_text);
+        tool_files::read_text_input(tablet_path, kTabletTextBytes, kTabletTextBytes, tablet_text);
     if (!tablet_fault.empty()) {
-        std::fprintf(stderr, "dictmaker: %s: %s\n", argv[2], tablet_fault.c_str());
+        std::fprintf(stderr, "dictmaker: %s: %s\n", tablet_path, tablet_fault.c_str());
         return 1;
     }
     const dictmaker::TabletNames names = dictmaker::tablet_names(tablet_text);
     if (!names.error.empty()) {
-        std::fprintf(stderr, "dictmaker: %s: %s\n", argv[2], names.error.c_str());
+        std::fprintf(stderr, "dictmaker: %s: %s\n", tablet_path, names.error.c_str());
         return 1;
     }
     dictmaker::MadeDictionary made = dictmaker::make_dictionary(lexicon, names.names);
     if (!made.error.empty()) {
-        std::fprintf(stderr, "dictmaker: %s: %s\n", argv[1], made.error.c_str());
+        std::fprintf(stderr, "dictmaker: %s: %s\n", lexicon_path, made.error.c_str());
         return 1;
     }
-    for (int i = 3; i < argc; ++i) {
-        if (!tool_files::write_whole_file(argv[i], made.text)) {
-            std::fprintf(stderr, "dictmaker: cannot write %s\n", argv[i]);
+    for (std::size_t i = 2; i < command.operands.size(); ++i) {
+        if (!tool_files::write_whole_file(command.operands[i], made.text)) {
+            std::fprintf(stderr, "dictmaker: cannot write %s\n", command.operands[i]);
             return 1;
         }
     }

@@ -5,21 +5,28 @@
 // from the splash picture.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "picture/show_picture.h"
 #include "platform/ega_frame.h"
 #include "platform/pc.h"
 #include "tools/iconmaker/icon_scaler.h"
 #include "tools/iconmaker/rgba_png.h"
-#include "tools/pic2png/pic_check.h"
+#include "tools/pic2png/shown_picture.h"
 #include "tools/tool_files/output_file.h"
+#include "tools/tool_files/tool_command_line.h"
 
 namespace {
 
 constexpr int kLargestIcon = 1024;
+
+constexpr platform::CommandDescription kCommand{
+    .program = "iconmaker",
+    .usage = "[OPTION]... IN.pic LEFT TOP RIGHT BOTTOM SIZE OUT.png",
+    .summary =
+        "Cuts the pixel rectangle LEFT..RIGHT x TOP..BOTTOM out of the picture IN.pic as\n"
+        "veldran shows it and writes it as a SIZE x SIZE icon OUT.png.",
+};
 
 bool read_number(const char* text, int low, int high, int& value) {
     char* end = nullptr;
@@ -33,37 +40,30 @@ bool read_number(const char* text, int low, int high, int& value) {
 
 int main(int argc, char** argv) {
     using platform::EgaAdapter;
+    const tool_files::ToolOperands command =
+        tool_files::read_tool_operands(argc, argv, kCommand, 7, 7);
+    if (command.exit_status) return *command.exit_status;
+    const std::vector<const char*>& args = command.operands;
     iconmaker::PixelRect rect{};
     int size = 0;
-    if (argc != 8 || !read_number(argv[2], 0, EgaAdapter::kWidth - 1, rect.left) ||
-        !read_number(argv[3], 0, EgaAdapter::kVisibleLines - 1, rect.top) ||
-        !read_number(argv[4], rect.left, EgaAdapter::kWidth - 1, rect.right) ||
-        !read_number(argv[5], rect.top, EgaAdapter::kVisibleLines - 1, rect.bottom) ||
-        !read_number(argv[6], 1, kLargestIcon, size)) {
-        std::fprintf(stderr,
-                     "usage: iconmaker IN.pic LEFT TOP RIGHT BOTTOM SIZE OUT.png\n"
-                     "  (a rectangle of the 640x350 picture, an icon of 1 to %d pixels)\n",
+    if (!read_number(args[1], 0, EgaAdapter::kWidth - 1, rect.left) ||
+        !read_number(args[2], 0, EgaAdapter::kVisibleLines - 1, rect.top) ||
+        !read_number(args[3], rect.left, EgaAdapter::kWidth - 1, rect.right) ||
+        !read_number(args[4], rect.top, EgaAdapter::kVisibleLines - 1, rect.bottom) ||
+        !read_number(args[5], 1, kLargestIcon, size)) {
+        platform::print_usage(kCommand, stderr);
+        std::fprintf(stderr, "  (a rectangle of the 640x350 picture, an icon of 1 to %d pixels)\n",
                      kLargestIcon);
-        return 2;
+        return platform::kUsageStatus;
     }
-    const char* in = argv[1];
-    const char* out = argv[7];
-    const std::string fault = pic2png::pic_file_fault(in);
+    const char* in = args[0];
+    const char* out = args[6];
+    const std::string fault = pic2png::show_pic_file(in);
     if (!fault.empty()) {
         std::fprintf(stderr, "iconmaker: %s: %s\n", in, fault.c_str());
         return 1;
     }
-    std::vector<char> name(picture::kPictureWindowBytes);
-    if (std::strlen(in) >= name.size()) {
-        std::fprintf(stderr, "iconmaker: the file name is too long\n");
-        return 1;
-    }
-    std::strcpy(name.data(), in);
-
-    platform::pc().video_bios().set_mode(platform::VideoBios::kModeEga640x350);
-    picture::show_picture(name.data(), 0);
-    std::vector<platform::Rgb32> frame(EgaAdapter::kWidth * EgaAdapter::kVisibleLines);
-    platform::convert_frame(platform::pc().ega(), frame.data());
+    const std::vector<platform::Rgb32> frame = pic2png::shown_frame();
     const std::vector<std::uint32_t> icon = iconmaker::scale_to_icon(frame.data(), rect, size);
     const auto write_icon = [&](const char* path) {
         return iconmaker::write_rgba_png(path, icon, size, size);

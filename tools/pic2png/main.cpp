@@ -5,15 +5,12 @@
 // foreign file gives a message naming it and the reason, and exit status 1; the PNG is written
 // whole or not at all.
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
-#include "picture/show_picture.h"
 #include "platform/command_line.h"
 #include "platform/host/shared/png_file.h"
 #include "platform/pc.h"
-#include "tools/pic2png/pic_check.h"
+#include "tools/pic2png/shown_picture.h"
 #include "tools/tool_files/output_file.h"
 
 namespace {
@@ -39,20 +36,11 @@ int main(int argc, char** argv) {
     // Each operand is one of argv's own strings, ended by its zero.
     const char* in = command.operands[0].data();
     const char* out = command.operands[1].data();
-    const std::string fault = pic2png::pic_file_fault(in);
+    const std::string fault = pic2png::show_pic_file(in);
     if (!fault.empty()) {
         std::fprintf(stderr, "pic2png: %s: %s\n", in, fault.c_str());
         return 1;
     }
-    std::vector<char> buffer(picture::kPictureWindowBytes);
-    if (std::strlen(in) >= buffer.size()) {
-        std::fprintf(stderr, "pic2png: the file name is too long\n");
-        return 1;
-    }
-    std::strcpy(buffer.data(), in);
-
-    platform::pc().video_bios().set_mode(platform::VideoBios::kModeEga640x350);
-    picture::show_picture(buffer.data(), 0);
     const auto write_png = [](const char* path) {
         return platform::write_page_png(path, platform::pc().ega());
     };

@@ -16,6 +16,7 @@
 #include "tools/picmaker/tablet_picture.h"
 #include "tools/tool_files/input_file.h"
 #include "tools/tool_files/output_file.h"
+#include "tools/tool_files/tool_command_line.h"
 
 namespace {
 
@@ -32,21 +33,29 @@ bool write_page(const std::string& dir, const char* file_name) {
     return false;
 }
 
+constexpr platform::CommandDescription kCommand{
+    .program = "picmaker",
+    .usage = "[OPTION]... SPIRIT_TXT OUTDIR",
+    .summary =
+        "Draws the splash picture and the four tablets' pictures from SPIRIT_TXT and writes\n"
+        "them as PIC files into OUTDIR.",
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: picmaker SPIRIT_TXT OUTDIR\n");
-        return 2;
-    }
+    const tool_files::ToolOperands command =
+        tool_files::read_tool_operands(argc, argv, kCommand, 2, 2);
+    if (command.exit_status) return *command.exit_status;
+    const char* const spirit_txt = command.operands[0];
     std::string tablet_text;
     const std::string fault =
-        tool_files::read_text_input(argv[1], kTabletTextBytes, kTabletTextBytes, tablet_text);
+        tool_files::read_text_input(spirit_txt, kTabletTextBytes, kTabletTextBytes, tablet_text);
     if (!fault.empty()) {
-        std::fprintf(stderr, "picmaker: %s: %s\n", argv[1], fault.c_str());
+        std::fprintf(stderr, "picmaker: %s: %s\n", spirit_txt, fault.c_str());
         return 1;
     }
-    const std::string dir = argv[2];
+    const std::string dir = command.operands[1];
 
     // A section the program would refuse stops the build, before any picture is written, rather
     // than giving a picture with missing squares.
@@ -58,7 +67,7 @@ int main(int argc, char** argv) {
         if (read.fault != tablet::SectionFault::none) {
             char message[80];
             tablet::describe_section_fault(read, tablet.name, message, sizeof message);
-            std::fprintf(stderr, "picmaker: %s: %s\n", argv[1], message);
+            std::fprintf(stderr, "picmaker: %s: %s\n", spirit_txt, message);
             return 1;
         }
     }

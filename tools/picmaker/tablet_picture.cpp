@@ -45,10 +45,10 @@ void draw_legend() {
     const char* text = "variant letters";
     const SquareRect top_left = square_rect(0, 0);
     const SquareRect bottom_right = square_rect(kTabletColumns - 1, kTabletRows - 1);
-    const int width = 19 + 6 + text_width(text);
+    const int width = tablet::kSquareWidth + 6 + text_width(text);
     const int x = (top_left.x1 + bottom_right.x2 + 1 - width) / 2;
     const int y = bottom_right.y2 + 14;
-    const SquareRect sample{x, y, x + 18, y + 15};
+    const SquareRect sample{x, y, x + tablet::kSquareWidth - 1, y + tablet::kSquareHeight - 1};
     fill_rect(sample.x1, sample.y1, sample.x2, sample.y2, kWhite);
     frame_rect(sample.x1, sample.y1, sample.x2, sample.y2, kFrameColour);
     draw_variant_mark(sample, kBlack);

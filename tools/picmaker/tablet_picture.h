@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The four tablet pictures: the 156 squares of a tablet at the click geometry of the tablet engine
-// (square (c, r) covers x 36+19c to 54+19c and y 56+16r to 71+16r), coloured in the Golden Dawn
+// The four tablet pictures: the 156 squares of a tablet where the tablet engine takes their clicks
+// (tablet/screen_layout.h), coloured in the Golden Dawn
 // manner, each framed and lettered with its principal letter, squares with variant letters marked
 // in their top-right corner, the tablet's name above the grid and a legend below it. Nothing is
 // drawn at x >= 304 (the information panel), on text row 1 (the menu bar) or on rows 23-25.
@@ -10,6 +10,7 @@
 
 #include "buffers/tablet_state.h"
 #include "tablet/geometry.h"
+#include "tablet/screen_layout.h"
 
 namespace picmaker {
 
@@ -23,7 +24,8 @@ struct SquareRect {
     int x1, y1, x2, y2;
 };
 constexpr SquareRect square_rect(int column, int row) {
-    return {36 + 19 * column, 56 + 16 * row, 54 + 19 * column, 71 + 16 * row};
+    const tablet::PixelArea area = tablet::square_area(column, row);
+    return {area.left, area.top, area.right, area.bottom};
 }
 
 // Draws the picture of `tablet` on a fresh page (start_page) from its letters.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/host/shared/key_map.h"
+#include "platform/text_cell.h"
 
 namespace platform::headless {
 
@@ -55,7 +56,8 @@ void HeadlessHost::click(int x, int y, std::string source) {
 }
 
 void HeadlessHost::click_cell(int row, int col, std::string source) {
-    click(8 * (col - 1) + 4, 14 * (row - 1) + 7, std::move(source));
+    const Pixel middle = cell_middle(row, col);
+    click(middle.x, middle.y, std::move(source));
 }
 
 void HeadlessHost::right_click(int x, int y, std::string source) {

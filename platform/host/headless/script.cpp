@@ -6,7 +6,9 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/host/headless/script_steps.h"
 #include "platform/host/shared/key_map.h"
+#include "platform/text_cell.h"
 
 namespace platform::headless {
 
@@ -50,6 +52,103 @@ bool safe_name(const std::string& name) {
     return true;
 }
 
+// One line of a script that holds a step: its text, its words and where it stands.
+struct StepLine {
+    const std::string& text;
+    std::vector<std::string> words;
+    std::string source;  // "LABEL:LINE"
+};
+
+// The steps that move the pointer and click: move, click, right and cell, with two numbers.
+const char* add_pointer_step(StepVerb verb, int a, int b, const std::string& source,
+                             HeadlessHost& host) {
+    if (verb == StepVerb::cell) {
+        if (a < 1 || a > kTextRows || b < 1 || b > kTextColumns)
+            return "cell outside the 80x25 grid";
+        host.click_cell(a, b, source);
+        return nullptr;
+    }
+    if (a < 0 || a > 639 || b < 0 || b > 349) return "pixel outside 640x350";
+    if (verb == StepVerb::move) host.move(a, b, source);
+    if (verb == StepVerb::click) host.click(a, b, source);
+    if (verb == StepVerb::right) host.right_click(a, b, source);
+    return nullptr;
+}
+
+// The steps that write the screen when the program next asks for input: screen, shot and link.
+const char* add_snapshot_step(StepVerb verb, const std::string& name, const std::string& source,
+                              HeadlessHost& host, const ScriptOutput& output) {
+    if (!safe_name(name)) return "a name of letters, digits, '-', '_' and '.'";
+    const auto& take = verb == StepVerb::screen ? output.screen
+                       : verb == StepVerb::shot ? output.shot
+                                                : output.link;
+    host.snapshot(
+        [take, name] {
+            if (take) take(name);
+        },
+        source);
+    return nullptr;
+}
+
+// The rest of a `type` line after the word and one blank, or null when there is none.
+const char* typed_text(const std::string& line, std::string& text) {
+    const auto at = line.find("type") + 4;
+    if (at >= line.size() || line[at] != ' ') return "type needs a text";
+    text = line.substr(at + 1);
+    return nullptr;
+}
+
+// Adds the step of `line` to `host`; the reason when the line is not a step the table allows.
+const char* add_step(const StepLine& line, bool first_step, HeadlessHost& host,
+                     const ScriptOutput& output, ScriptResult& result) {
+    const std::vector<std::string>& w = line.words;
+    const ScriptStep* step = script_step(w[0]);
+    if (step == nullptr) return "cannot understand";
+    const int count = argument_count(*step);
+    if (count >= 0 && static_cast<int>(w.size()) != count + 1) return "cannot understand";
+    int a = 0, b = 0;
+    switch (step->verb) {
+        case StepVerb::nomouse:
+            if (!first_step) return "nomouse must be the first line";
+            result.no_mouse = true;
+            return nullptr;
+        case StepVerb::key: {
+            const auto word = script_key_word(w[1]);
+            if (!word) return "unknown key";
+            host.key(*word, line.source);
+            return nullptr;
+        }
+        case StepVerb::type: {
+            std::string text;
+            if (const char* error = typed_text(line.text, text)) return error;
+            host.type(text);
+            return nullptr;
+        }
+        case StepVerb::move:
+        case StepVerb::click:
+        case StepVerb::right:
+        case StepVerb::cell:
+            if (!parse_int(w[1], a) || !parse_int(w[2], b)) return "cannot understand";
+            return add_pointer_step(step->verb, a, b, line.source, host);
+        case StepVerb::press:
+            host.press(line.source);
+            return nullptr;
+        case StepVerb::release:
+            host.release(line.source);
+            return nullptr;
+        case StepVerb::screen:
+        case StepVerb::shot:
+        case StepVerb::link:
+            return add_snapshot_step(step->verb, w[1], line.source, host, output);
+        case StepVerb::open:
+            if (!first_step) return "open must be the first step";
+            if (!output.open) return "this driver opens no links";
+            if (auto journey = output.open(w[1])) host.journey(*journey, line.source);
+            return nullptr;
+    }
+    return "cannot understand";
+}
+
 }  // namespace
 
 std::optional<std::uint16_t> script_key_word(const std::string& name) {
@@ -79,67 +178,18 @@ ScriptResult parse_script(const std::string& text, const std::string& label, Hea
     ScriptResult result;
     std::istringstream in(text);
     std::string line;
-    int number = 0;
     bool first_step = true;
-    auto fail = [&](const std::string& why) {
-        result.ok = false;
-        result.error = label + ":" + std::to_string(number) + ": " + why + ": " + line;
-        return result;
-    };
-    while (std::getline(in, line)) {
-        ++number;
+    for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto w = words(line);
-        if (w.empty() || w[0][0] == '#') continue;
-        const std::string source = label + ":" + std::to_string(number);
-        const std::string& verb = w[0];
-        int a = 0, b = 0;
-        if (verb == "nomouse" && w.size() == 1) {
-            if (!first_step) return fail("nomouse must be the first line");
-            result.no_mouse = true;
-            continue;
-        } else if (verb == "key" && w.size() == 2) {
-            auto word = script_key_word(w[1]);
-            if (!word) return fail("unknown key");
-            host.key(*word, source);
-        } else if (verb == "type") {
-            const auto at = line.find("type") + 4;
-            if (at >= line.size() || line[at] != ' ') return fail("type needs a text");
-            host.type(line.substr(at + 1));
-        } else if ((verb == "move" || verb == "click" || verb == "right" || verb == "cell") &&
-                   w.size() == 3 && parse_int(w[1], a) && parse_int(w[2], b)) {
-            if (verb == "cell") {
-                if (a < 1 || a > 25 || b < 1 || b > 80) return fail("cell outside the 80x25 grid");
-                host.click_cell(a, b, source);
-            } else {
-                if (a < 0 || a > 639 || b < 0 || b > 349) return fail("pixel outside 640x350");
-                if (verb == "move") host.move(a, b, source);
-                if (verb == "click") host.click(a, b, source);
-                if (verb == "right") host.right_click(a, b, source);
-            }
-        } else if (verb == "open" && w.size() == 2) {
-            if (!first_step) return fail("open must be the first step");
-            if (!output.open) return fail("this driver opens no links");
-            if (auto journey = output.open(w[1])) host.journey(*journey, source);
-        } else if (verb == "press" && w.size() == 1) {
-            host.press(source);
-        } else if (verb == "release" && w.size() == 1) {
-            host.release(source);
-        } else if ((verb == "screen" || verb == "shot" || verb == "link") && w.size() == 2) {
-            if (!safe_name(w[1])) return fail("a name of letters, digits, '-', '_' and '.'");
-            const std::string& name = w[1];
-            const auto& take = verb == "screen" ? output.screen
-                               : verb == "shot" ? output.shot
-                                                : output.link;
-            host.snapshot(
-                [take, name] {
-                    if (take) take(name);
-                },
-                source);
-        } else {
-            return fail("cannot understand");
+        const StepLine step{line, words(line), label + ":" + std::to_string(number)};
+        if (step.words.empty() || step.words[0][0] == '#') continue;
+        if (const char* error = add_step(step, first_step, host, output, result)) {
+            result.ok = false;
+            result.error = step.source + ": " + error + ": " + line;
+            return result;
         }
-        first_step = false;
+        // An open may still follow nomouse as the first step.
+        if (step.words[0] != "nomouse") first_step = false;
     }
     return result;
 }

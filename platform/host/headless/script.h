@@ -1,15 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The script language of the headless driver: one step a line; blank lines and lines starting
-// with '#' are ignored.
-//   key NAME     one key press: a printable character, Enter Esc Backspace Tab Home End Up Down
-//                Left Right PgUp PgDn Ins Del F1..F10, or alt+X / ctrl+X with a letter X
-//   type TEXT    each character of the rest of the line as a key press
-//   move X Y, press, release, click X Y, cell ROW COL, right X Y
-//   screen NAME  write OUTDIR/NAME.txt;  shot NAME  write OUTDIR/NAME.png
-//   link NAME    write OUTDIR/NAME.link, the link to the screen as the page's control gives it
-//   nomouse      (first line only) no mouse driver is present
-//   open LINK    (the first step, after nomouse) the journey of a link to a screen, replayed
-//                from the start; a bad link is reported and replays nothing
+// The parser of the headless driver's scripts: one step a line, as the table of
+// script_steps.h has them; blank lines and lines starting with '#' are ignored.
 #pragma once
 
 #include <cstdint>

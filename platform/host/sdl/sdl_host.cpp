@@ -31,6 +31,17 @@ constexpr Uint32 kRefreshMs = 16;
 // wakes it at once, so the wait costs no latency.
 constexpr Uint32 kIdleWaitMs = 50;
 
+// What an event of the window asks for.
+enum class EventOutcome {
+    ignored,  // nothing the host follows
+    taken,    // input for the program, a window key or a change of the window
+    quit,     // the window was closed
+};
+
+// Closing the window ends the program as "Exit program" does: exit() tears the program's
+// globals down, and the host with them.
+[[noreturn]] void quit_program() { std::exit(0); }
+
 }  // namespace
 
 struct SdlHost::Impl {
@@ -61,46 +72,56 @@ struct SdlHost::Impl {
         window = nullptr;
     }
 
-    bool handle(const SDL_Event& e) {
+    EventOutcome handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT:
-                // Closing the window ends the program as "Exit program" does.
-                std::exit(0);
-            case SDL_KEYDOWN: {
-                if (window_keys.key_down(window, e.key)) return true;
-                if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
-                    (e.key.keysym.mod & KMOD_ALT)) {
-                    full_screen.toggle(window);
-                    pending = true;
-                    return true;
-                }
-                Modifiers mods;
-                const HostKey key = host_key(e.key.keysym, mods);
-                const std::uint16_t word = bios_key_word(key, mods);
-                if (word != 0) window_keys.type(word);
-                return true;
-            }
+                return EventOutcome::quit;
+            case SDL_KEYDOWN:
+                key_down(e.key);
+                return EventOutcome::taken;
             case SDL_MOUSEMOTION:
                 move_pointer(e.motion.x, e.motion.y);
-                return true;
+                return EventOutcome::taken;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                move_pointer(e.button.x, e.button.y);
-                std::uint16_t bit = e.button.button == SDL_BUTTON_LEFT ? MouseDriver::kLeftButton
-                                    : e.button.button == SDL_BUTTON_RIGHT
-                                        ? MouseDriver::kRightButton
-                                        : 0;
-                auto& mouse = pc.mouse_driver();
-                mouse.host_buttons(e.type == SDL_MOUSEBUTTONDOWN ? mouse.buttons() | bit
-                                                                 : mouse.buttons() & ~bit);
-                return true;
-            }
+            case SDL_MOUSEBUTTONUP:
+                mouse_button(e.button);
+                return EventOutcome::taken;
             case SDL_WINDOWEVENT:
                 pending = true;
-                return true;
+                return EventOutcome::taken;
             default:
-                return false;
+                return EventOutcome::ignored;
         }
+    }
+
+    // A key goes to the window's own keys first (copy, paste, F12), then Alt+Enter to full
+    // screen, and any other key to the program as its BIOS key word.
+    void key_down(const SDL_KeyboardEvent& key) {
+        if (window_keys.key_down(window, key)) return;
+        if (is_full_screen_key(key.keysym)) {
+            full_screen.toggle(window);
+            pending = true;
+            return;
+        }
+        Modifiers mods;
+        const HostKey host = host_key(key.keysym, mods);
+        const std::uint16_t word = bios_key_word(host, mods);
+        if (word != 0) window_keys.type(word);
+    }
+
+    static bool is_full_screen_key(const SDL_Keysym& keysym) {
+        return (keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER) &&
+               (keysym.mod & KMOD_ALT);
+    }
+
+    void mouse_button(const SDL_MouseButtonEvent& button) {
+        move_pointer(button.x, button.y);
+        const std::uint16_t bit = button.button == SDL_BUTTON_LEFT    ? MouseDriver::kLeftButton
+                                  : button.button == SDL_BUTTON_RIGHT ? MouseDriver::kRightButton
+                                                                      : 0;
+        auto& mouse = pc.mouse_driver();
+        mouse.host_buttons(button.type == SDL_MOUSEBUTTONDOWN ? mouse.buttons() | bit
+                                                              : mouse.buttons() & ~bit);
     }
 
     // Event coordinates are already logical (640x480); the page's 350 lines fill those 480.
@@ -205,6 +226,14 @@ bool is_button_event(const SDL_Event& e) {
     return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
 }
 
+// Hands one event to the window; true when it was something the host follows. A closed window
+// ends the program here, on the one path out of the event loop.
+bool take_event(SdlHost::Impl& impl, const SDL_Event& e) {
+    const EventOutcome outcome = impl.handle(e);
+    if (outcome == EventOutcome::quit) quit_program();
+    return outcome == EventOutcome::taken;
+}
+
 }  // namespace
 
 void SdlHost::replay(const Journey& journey) { impl_->replay.start(journey); }
@@ -219,7 +248,7 @@ void SdlHost::poll(Poll kind) {
     SDL_Event e;
     bool any = false;
     while (SDL_PollEvent(&e)) {
-        any = impl_->handle(e) || any;
+        any = take_event(*impl_, e) || any;
         if (is_button_event(e)) break;
     }
     impl_->window_keys.poll(impl_->window);
@@ -233,8 +262,8 @@ void SdlHost::poll(Poll kind) {
         wait = since >= kRefreshMs ? 1 : kRefreshMs - since;
     }
     if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) {
-        impl_->handle(e);
-        while (!is_button_event(e) && SDL_PollEvent(&e)) impl_->handle(e);
+        take_event(*impl_, e);
+        while (!is_button_event(e) && SDL_PollEvent(&e)) take_event(*impl_, e);
     }
     impl_->present_if_due();
 }

@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ega_frame.h"
 #include "platform/glyph_table.h"
+#include "platform/text_cell.h"
 
 namespace platform {
 
@@ -76,11 +78,11 @@ struct CellPixels {
 CellPixels read_cell(const EgaAdapter& ega, int row, int col) {
     CellPixels px{};
     for (int s = 0; s < kLines; ++s) {
-        const int at = (row - 1) * 1120 + s * 80 + (col - 1);
+        const int at = cell_plane_offset(row, col, s);
+        const std::uint64_t indices =
+            pixel_indices(ega.plane(0)[at], ega.plane(1)[at], ega.plane(2)[at], ega.plane(3)[at]);
         for (int x = 0; x < 8; ++x) {
-            int index = 0;
-            for (int p = 0; p < 4; ++p) index |= ((ega.plane(p)[at] >> (7 - x)) & 1) << p;
-            px.colour[s][x] = static_cast<std::uint8_t>(index);
+            px.colour[s][x] = static_cast<std::uint8_t>((indices >> (8 * x)) & 0x0F);
         }
     }
     return px;
@@ -140,58 +142,62 @@ bool match_two(const CellPixels& px, GlyphIndex::Lines view, std::uint8_t a, std
     return true;
 }
 
+// A blank text cell of one colour, with `mark`.
+DecodedCell blank_cell(std::uint8_t colour, char mark) {
+    DecodedCell cell;
+    cell.text = true;
+    cell.code = ' ';
+    cell.foreground = cell.background = colour;
+    cell.mark = mark;
+    return cell;
+}
+
+// A glyph in two colours on the lines of `view`, or a cell of one colour there; `mark` on
+// either. Gives false when the lines hold neither.
+bool decode_on(const CellPixels& px, GlyphIndex::Lines view, char mark, DecodedCell& cell) {
+    std::uint8_t colours[3];
+    const int n = colours_on(px, view, colours);
+    if (n == 1) {
+        cell = blank_cell(colours[0], mark);
+        return true;
+    }
+    if (n != 2 || !match_two(px, view, colours[0], colours[1], cell)) return false;
+    cell.mark = mark;
+    return true;
+}
+
+// A glyph over the hot-key underline: scanline 12 solid in the foreground colour.
+bool decode_underlined(const CellPixels& px, DecodedCell& cell) {
+    std::uint8_t line12;
+    if (!line_uniform(px, 12, line12)) return false;
+    std::uint8_t colours[3];
+    const int m = colours_on(px, GlyphIndex::without_underline, colours);
+    if (m > 2 || (colours[0] != line12 && (m != 2 || colours[1] != line12))) return false;
+    const std::uint8_t other = m == 1 ? line12 : (colours[0] == line12 ? colours[1] : colours[0]);
+    std::uint8_t rows[kLines];
+    pattern(px, line12, rows);
+    const int code = glyph_index().find(rows, GlyphIndex::without_underline);
+    if (code < 0) return false;
+    cell.text = true;
+    cell.code = static_cast<std::uint8_t>(code);
+    cell.foreground = line12;
+    cell.background = other;
+    cell.mark = '_';
+    return true;
+}
+
 DecodedCell decode_pixels(const EgaAdapter& ega, int row, int col) {
     const CellPixels px = read_cell(ega, row, col);
     DecodedCell cell;
-    std::uint8_t colours[3];
-
-    const int n = colours_on(px, GlyphIndex::all, colours);
-    if (n == 1) {
-        cell.text = true;
-        cell.code = ' ';
-        cell.foreground = cell.background = colours[0];
-        return cell;
-    }
-    if (n == 2 && match_two(px, GlyphIndex::all, colours[0], colours[1], cell)) return cell;
-
-    std::uint8_t line12, line13;
+    if (decode_on(px, GlyphIndex::all, '.', cell)) return cell;
     // Text cursor: scanlines 12 and 13 solid in one colour under a glyph. Looked for before the
     // underline, whose scanline 13 is the glyph's own.
-    if (line_uniform(px, 12, line12) && line_uniform(px, 13, line13) && line12 == line13) {
-        const int m = colours_on(px, GlyphIndex::above_cursor, colours);
-        if (m == 1) {
-            cell.text = true;
-            cell.code = ' ';
-            cell.foreground = cell.background = colours[0];
-            cell.mark = '#';
-            return cell;
-        }
-        if (m == 2 && match_two(px, GlyphIndex::above_cursor, colours[0], colours[1], cell)) {
-            cell.mark = '#';
-            return cell;
-        }
+    std::uint8_t line12, line13;
+    if (line_uniform(px, 12, line12) && line_uniform(px, 13, line13) && line12 == line13 &&
+        decode_on(px, GlyphIndex::above_cursor, '#', cell)) {
+        return cell;
     }
-
-    // Hot-key underline: scanline 12 solid in the foreground colour over a glyph.
-    if (line_uniform(px, 12, line12)) {
-        const int m = colours_on(px, GlyphIndex::without_underline, colours);
-        if (m <= 2 && (colours[0] == line12 || (m == 2 && colours[1] == line12))) {
-            const std::uint8_t other =
-                m == 1 ? line12 : (colours[0] == line12 ? colours[1] : colours[0]);
-            std::uint8_t rows[kLines];
-            pattern(px, line12, rows);
-            const int code = glyph_index().find(rows, GlyphIndex::without_underline);
-            if (code >= 0) {
-                cell.text = true;
-                cell.code = static_cast<std::uint8_t>(code);
-                cell.foreground = line12;
-                cell.background = other;
-                cell.mark = '_';
-                return cell;
-            }
-        }
-    }
-
+    if (decode_underlined(px, cell)) return cell;
     return DecodedCell{};
 }
 

@@ -15,24 +15,6 @@ namespace platform {
 
 namespace {
 
-// A plane byte's eight pixel bits, bit 7 the leftmost, each spread to bit 0 of its nibble in
-// the four bytes that hold those pixels (the first byte lowest).
-struct NibbleTable {
-    std::array<std::uint32_t, 256> nibbles{};
-    constexpr NibbleTable() {
-        for (int byte = 0; byte < 256; ++byte) {
-            std::uint32_t value = 0;
-            for (int pixel = 0; pixel < 8; ++pixel) {
-                const int shift = 8 * (pixel / 2) + (pixel % 2 == 0 ? 4 : 0);
-                if (byte & (0x80 >> pixel)) value |= std::uint32_t{1} << shift;
-            }
-            nibbles[byte] = value;
-        }
-    }
-};
-
-constexpr NibbleTable kNibbles;
-
 void put32(std::string& out, std::uint32_t v) {
     out += static_cast<char>(v >> 24);
     out += static_cast<char>(v >> 16);
@@ -102,11 +84,14 @@ std::vector<unsigned char> page_rows(const EgaAdapter& ega) {
         *out++ = 0;  // no filter
         for (int column = 0; column < EgaAdapter::kBytesPerLine; ++column) {
             const int at = line * EgaAdapter::kBytesPerLine + column;
-            const std::uint32_t packed = kNibbles.nibbles[ega.plane(0)[at]] |
-                                         (kNibbles.nibbles[ega.plane(1)[at]] << 1) |
-                                         (kNibbles.nibbles[ega.plane(2)[at]] << 2) |
-                                         (kNibbles.nibbles[ega.plane(3)[at]] << 3);
-            for (int i = 0; i < 4; ++i) *out++ = static_cast<unsigned char>(packed >> (8 * i));
+            // Eight indices, one a byte, paired into four bytes of two 4-bit pixels, the left
+            // one in the high nibble.
+            const std::uint64_t indices = pixel_indices(ega.plane(0)[at], ega.plane(1)[at],
+                                                        ega.plane(2)[at], ega.plane(3)[at]);
+            constexpr std::uint64_t kLowNibbles = 0x000F000F000F000Fu;
+            const std::uint64_t pairs =
+                ((indices & kLowNibbles) << 4) | ((indices >> 8) & kLowNibbles);
+            for (int i = 0; i < 4; ++i) *out++ = static_cast<unsigned char>(pairs >> (16 * i));
         }
     }
     return raw;

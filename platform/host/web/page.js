@@ -12,11 +12,15 @@
 
 const veldranPage = (() => {
   const byId = (id) => document.getElementById(id);
+  // A text cell of the frame, in pixels, as platform/text_cell.h defines it.
+  const CELL_WIDTH = 8;
+  const CELL_HEIGHT = 14;
   const screen = byId("screen");
   const field = byId("keyboard-field");
 
-  // The frame pixel under a point of the viewport, packed as y * 65536 + x; -1 when the point is
-  // off the canvas and `clamp` is false, else the nearest pixel of the frame.
+  // The frame pixel under a point of the viewport, packed as y * 65536 + x (page_calls.h names
+  // the packing PackedFramePoint for the host); -1 when the point is off the canvas and `clamp`
+  // is false, else the nearest pixel of the frame.
   function framePoint(clientX, clientY, clamp) {
     const r = screen.getBoundingClientRect();
     if (r.width <= 0 || r.height <= 0) return -1;
@@ -469,11 +473,12 @@ const veldranPage = (() => {
     function textIn(rect) {
       const rows = region.rows();
       const out = [];
-      const first = Math.floor(rect.y / 14);
-      const last = Math.floor((rect.y + rect.h - 1) / 14);
+      const first = Math.floor(rect.y / CELL_HEIGHT);
+      const last = Math.floor((rect.y + rect.h - 1) / CELL_HEIGHT);
       for (let r = first; r <= last; ++r) {
         const cells = Array.from(rows[r] || "");
-        const line = readable(cells.slice(rect.x / 8, (rect.x + rect.w) / 8).join(""));
+        const line = readable(cells.slice(rect.x / CELL_WIDTH, (rect.x + rect.w) / CELL_WIDTH)
+          .join(""));
         if (line) out.push(line);
       }
       return out.join(". ");

@@ -4,6 +4,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+namespace platform::web {
+
+// A frame pixel as the page hands it to the host in one number (page_frame_point): y * 65536 + x,
+// with x 0-639 and y 0-349, or kNoFramePoint for a point off the canvas. page.js packs it the
+// same way for its own calls.
+using PackedFramePoint = int;
+constexpr PackedFramePoint kNoFramePoint = -1;
+
+struct FramePoint {
+    int x;
+    int y;
+};
+
+constexpr std::optional<FramePoint> unpack_frame_point(PackedFramePoint packed) {
+    if (packed < 0) return std::nullopt;
+    return FramePoint{packed & 0xFFFF, packed >> 16};
+}
+
+}  // namespace platform::web
 
 extern "C" {
 
@@ -23,9 +44,9 @@ void page_screen_text(const char* text, int picture_shown);
 void page_places(const char* lines);
 // 1 once after the key strip's sticky Alt was set, else 0.
 int page_take_sticky_alt();
-// The frame pixel under a point of the viewport, packed as y * 65536 + x; -1 when the point is
-// off the canvas and `clamp` is 0, else the nearest pixel of the frame.
-int page_frame_point(double client_x, double client_y, int clamp);
+// The frame pixel under a point of the viewport; kNoFramePoint when the point is off the canvas
+// and `clamp` is 0, else the nearest pixel of the frame.
+platform::web::PackedFramePoint page_frame_point(double client_x, double client_y, int clamp);
 // Yields to the browser until page_wake or `timeout_ms`, whichever comes first.
 void page_wait_for_input(int timeout_ms);
 void page_wake();

@@ -33,15 +33,30 @@ constexpr int kIdleWaitMs = 250;
 // longer, so the last change of a burst reaches the page soon after it.
 constexpr double kScreenTextEveryMs = 250;
 
-// The frame in the byte order of the canvas's image data (red, green, blue, alpha).
-std::array<std::uint32_t, kFrameWidth * kFrameHeight> frame_pixels;
+// What the page's side of the host keeps between the browser's calls, in one object: the host
+// the page's exported calls serve, the frame as the canvas takes it, the buttons pressed over the
+// canvas, the key the page's script writes for veldran_key, and the texts handed to the page.
+struct PageState {
+    WebHost* host = nullptr;
+    // The frame in the byte order of the canvas's image data (red, green, blue, alpha).
+    std::array<std::uint32_t, kFrameWidth * kFrameHeight> frame_pixels{};
+    // Buttons as the program saw them pressed over the canvas; a release anywhere ends a press.
+    std::uint16_t held_buttons = 0;
+    // A key name or character from the page's key strip or its keyboard field, as
+    // KeyboardEvent.key gives it, terminated by 0.
+    char key_buffer[32] = {};
+    // The last link to the screen and journey for a reload handed to the page, kept until the
+    // next call.
+    std::string screen_link;
+    std::string journey_code;
+};
+
+PageState page_state;
 
 // The ega_frame layout 0xAARRGGBB, stored little-endian, puts blue first; image data wants red.
 std::uint32_t image_data_order(Rgb32 argb) {
     return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
 }
-
-WebHost* page_host = nullptr;  // the host whose page the exported calls below serve
 
 EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* e, void* host) {
     if (e->metaKey) return EM_FALSE;
@@ -66,20 +81,18 @@ EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* e, void* host) {
     return EM_TRUE;  // the program's key, not the browser's shortcut
 }
 
-// Buttons as the program saw them pressed over the canvas; a release anywhere ends a press.
-std::uint16_t held_buttons = 0;
-
 std::uint16_t button_bit(unsigned short button) {
     return button == 0 ? MouseDriver::kLeftButton : button == 2 ? MouseDriver::kRightButton : 0;
 }
 
 EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* host) {
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) held_buttons |= button_bit(e->button);
-    if (type == EMSCRIPTEN_EVENT_MOUSEUP) held_buttons &= ~button_bit(e->button);
+    std::uint16_t& held = page_state.held_buttons;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) held |= button_bit(e->button);
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP) held &= ~button_bit(e->button);
     // Off the canvas the pointer counts only while a button that went down on it is held.
-    const int point = page_frame_point(e->clientX, e->clientY, held_buttons != 0 ? 1 : 0);
-    if (point >= 0)
-        static_cast<WebHost*>(host)->pointer(point & 0xFFFF, point >> 16, held_buttons);
+    const auto point = unpack_frame_point(page_frame_point(e->clientX, e->clientY, held != 0));
+    if (point)
+        static_cast<WebHost*>(host)->pointer(point->x, point->y, held);
     else if (type == EMSCRIPTEN_EVENT_MOUSEUP)
         static_cast<WebHost*>(host)->pointer(-1, -1, 0);
     return EM_FALSE;
@@ -90,56 +103,52 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* host) {
 // Called by the page: room for a pasted text of `size_bytes` with its terminating 0, then the
 // text written there is typed.
 extern "C" EMSCRIPTEN_KEEPALIVE char* veldran_paste_buffer(int size_bytes) {
-    return page_host != nullptr ? page_host->paste_buffer(size_bytes) : nullptr;
+    return page_state.host != nullptr ? page_state.host->paste_buffer(size_bytes) : nullptr;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void veldran_paste_ready() {
-    if (page_host != nullptr) page_host->paste_ready();
+    if (page_state.host != nullptr) page_state.host->paste_ready();
 }
 
-namespace {
-// A key name or character from the page's key strip or its keyboard field, as KeyboardEvent.key
-// gives it, terminated by 0.
-char key_buffer[32];
-}  // namespace
-
-extern "C" EMSCRIPTEN_KEEPALIVE char* veldran_key_buffer() { return key_buffer; }
+extern "C" EMSCRIPTEN_KEEPALIVE char* veldran_key_buffer() { return page_state.key_buffer; }
 
 // Types the key in the key buffer, with Alt when `alt` is not 0; 0 when the PC has no word for it.
 extern "C" EMSCRIPTEN_KEEPALIVE int veldran_key(int alt) {
-    key_buffer[sizeof key_buffer - 1] = '\0';
-    const std::uint16_t word = browser_key_word(key_buffer, "", Modifiers{.alt = alt != 0});
-    if (word == 0 || page_host == nullptr) return 0;
-    page_host->key_down(word);
+    page_state.key_buffer[sizeof page_state.key_buffer - 1] = '\0';
+    const std::uint16_t word =
+        browser_key_word(page_state.key_buffer, "", Modifiers{.alt = alt != 0});
+    if (word == 0 || page_state.host == nullptr) return 0;
+    page_state.host->key_down(word);
     return 1;
 }
 
 // The link to the screen now, and the journey for a reload, as the page asks for them. The text
 // stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* veldran_screen_link() {
-    static std::string link;
-    link = page_host != nullptr ? page_host->screen_link() : std::string();
+    std::string& link = page_state.screen_link;
+    link = page_state.host != nullptr ? page_state.host->screen_link() : std::string();
     return link.c_str();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* veldran_journey() {
-    static std::string code;
-    code = page_host != nullptr ? page_host->journey_code() : std::string();
+    std::string& code = page_state.journey_code;
+    code = page_state.host != nullptr ? page_state.host->journey_code() : std::string();
     return code.c_str();
 }
 
 // A left click on frame pixel (x, y): a tap on the screen at the pixel under the finger, or a
 // named control of the page at its place. Off the frame it does nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE void veldran_click(int x, int y) {
-    if (x < 0 || y < 0 || x >= kFrameWidth || y >= kFrameHeight || page_host == nullptr) return;
-    page_host->click(x, y);
+    if (x < 0 || y < 0 || x >= kFrameWidth || y >= kFrameHeight || page_state.host == nullptr)
+        return;
+    page_state.host->click(x, y);
 }
 
 WebHost::WebHost(Pc& pc) : pc_(pc) {
     static constexpr PointerPixels arrow = pointer_pixels();
     page_open(arrow.data(), kPointerWidth, kPointerHeight);
     page_setup_keys();
-    page_host = this;
+    page_state.host = this;
     emscripten_set_keydown_callback("#screen", this, EM_TRUE, on_key_down);
     emscripten_set_keydown_callback("#keyboard-field", this, EM_TRUE, on_key_down);
     emscripten_set_mousedown_callback("#screen", this, EM_TRUE, on_mouse);
@@ -149,7 +158,7 @@ WebHost::WebHost(Pc& pc) : pc_(pc) {
 }
 
 WebHost::~WebHost() {
-    page_host = nullptr;
+    page_state.host = nullptr;
     emscripten_set_keydown_callback("#screen", nullptr, EM_TRUE, nullptr);
     emscripten_set_keydown_callback("#keyboard-field", nullptr, EM_TRUE, nullptr);
     emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, nullptr);
@@ -182,9 +191,9 @@ bool WebHost::page_key_down(PageKey key) {
             // screenshots follow.
             std::vector<std::uint32_t> shot(static_cast<std::size_t>(kStretchedWidth) *
                                             kStretchedLines);
-            stretch_page_lines(reinterpret_cast<const std::uint8_t*>(frame_pixels.data()),
-                               kFrameWidth * sizeof(std::uint32_t),
-                               reinterpret_cast<std::uint8_t*>(shot.data()));
+            stretch_page_lines(
+                reinterpret_cast<const std::uint8_t*>(page_state.frame_pixels.data()),
+                kFrameWidth * sizeof(std::uint32_t), reinterpret_cast<std::uint8_t*>(shot.data()));
             page_screenshot(shot.data());
             return true;
         }
@@ -289,8 +298,8 @@ void WebHost::present() {
     if (ega.damaged()) {
         const auto [first, last] = ega.take_damage().span();
         if (first >= 0) {
-            convert_frame_lines(ega, frame_pixels.data(), first, last);
-            std::uint32_t* lines = frame_pixels.data() + first * kFrameWidth;
+            convert_frame_lines(ega, page_state.frame_pixels.data(), first, last);
+            std::uint32_t* lines = page_state.frame_pixels.data() + first * kFrameWidth;
             std::transform(lines, lines + (last - first + 1) * kFrameWidth, lines,
                            image_data_order);
             page_draw(lines, first, last - first + 1);

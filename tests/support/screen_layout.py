@@ -1,0 +1,60 @@
+# SPDX-License-Identifier: MIT
+"""Where the program draws, for the checks that click and read its screen: the text grid's cells,
+the tablet picture's squares and the information panel's fields, as the build describes them
+from the program's own definitions (tools/layoutjson writes tablet_layout.json into the build
+tree; CTest names it in VELDRAN_LAYOUT_JSON)."""
+
+import json
+import os
+
+
+class Layout:
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        self.cell = data["text_cell"]
+        self.picture_click_area = data["picture"]["click_area"]
+        self.squares = data["picture"]["squares"]
+        # The spirit squares a click selects, row by row.
+        self.spirit_squares = [tuple(square) for square in data["picture"]["spirit_squares"]]
+        self.panel_click_area = data["panel"]["click_area"]
+        self.seniors = data["panel"]["seniors"]
+        self.fields = data["panel"]["fields"]
+
+    def cell_middle(self, row, column):
+        """The middle pixel of text cell (row, column), 1-based: where a click on it lands."""
+        width, height = self.cell["width"], self.cell["height"]
+        return (width * (column - 1) + width // 2, height * (row - 1) + height // 2)
+
+    def square_box(self, column, row):
+        """Square (column, row) of the picture: x0, y0, x1, y1 with the ends excluded."""
+        s = self.squares
+        x0, y0 = s["left"] + s["width"] * column, s["top"] + s["height"] * row
+        return (x0, y0, x0 + s["width"], y0 + s["height"])
+
+    def square_edges(self, column, row, inset):
+        """Pixels `inset` inside the middle of each edge of square (column, row): left, right,
+        top, bottom."""
+        x0, y0, x1, y1 = self.square_box(column, row)
+        x, y = self.square_middle(column, row)
+        return [(x0 + inset, y), (x1 - 1 - inset, y), (x, y0 + inset), (x, y1 - 1 - inset)]
+
+    def square_middle(self, column, row):
+        """The pixel a click on square (column, row) is made at."""
+        s = self.squares
+        return (s["left"] + s["width"] * column + s["width"] // 2,
+                s["top"] + s["height"] * row + s["height"] // 2)
+
+    def field(self, key):
+        """A panel field: (row, column, width, marker column or None), in 1-based text cells."""
+        f = self.fields[key]
+        return (f["row"], f["column"], f["width"], f["marker_column"])
+
+
+def load():
+    """The layout the build wrote, named by VELDRAN_LAYOUT_JSON."""
+    path = os.environ.get("VELDRAN_LAYOUT_JSON")
+    if not path:
+        raise SystemExit("VELDRAN_LAYOUT_JSON must name the build tree's tablet_layout.json "
+                         "(ctest sets it)")
+    return Layout(path)

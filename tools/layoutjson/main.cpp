@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// layoutjson OUT.json: the description of the tablet screen's layout (tablet/screen_layout.h) and
+// of the text grid's cells (platform/text_cell.h) that the checks written in Python read, so that
+// they click and read where the program draws without a copy of its numbers. Written by the
+// build into the build tree.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "platform/text_cell.h"
+#include "tablet/geometry.h"
+#include "tablet/screen_layout.h"
+#include "tools/tool_files/output_file.h"
+#include "tools/tool_files/tool_command_line.h"
+
+namespace {
+
+std::string area_json(const tablet::PixelArea& area) {
+    return "{\"left\": " + std::to_string(area.left) + ", \"top\": " + std::to_string(area.top) +
+           ", \"right\": " + std::to_string(area.right) +
+           ", \"bottom\": " + std::to_string(area.bottom) + "}";
+}
+
+std::string field_json(const tablet::PanelField& field) {
+    return "\"" + std::string(field.key) + "\": {\"row\": " + std::to_string(field.row) +
+           ", \"column\": " + std::to_string(field.column) +
+           ", \"width\": " + std::to_string(field.width) + ", \"marker_column\": " +
+           (field.marker_column == 0 ? std::string("null") : std::to_string(field.marker_column)) +
+           "}";
+}
+
+// The 64 spirit squares a click selects, row by row, as [column, row] pairs.
+std::string spirit_squares_json() {
+    std::string out = "[";
+    for (int row = 0; row < buffers::kTabletRows; ++row) {
+        for (int column = 0; column < buffers::kTabletColumns; ++column) {
+            if (!tablet::is_spirit_square(column, row)) continue;
+            if (out.size() > 1) out += ", ";
+            out += "[" + std::to_string(column) + ", " + std::to_string(row) + "]";
+        }
+    }
+    return out + "]";
+}
+
+std::string layout_json() {
+    std::string out = "{\n";
+    out += "  \"text_cell\": {\"width\": " + std::to_string(platform::kCellWidth) +
+           ", \"height\": " + std::to_string(platform::kCellHeight) + "},\n";
+    out += "  \"picture\": {\n";
+    out += "    \"click_area\": " + area_json(tablet::kPictureClickArea) + ",\n";
+    out += "    \"squares\": {\"left\": " + std::to_string(tablet::kSquaresLeft) +
+           ", \"top\": " + std::to_string(tablet::kSquaresTop) +
+           ", \"width\": " + std::to_string(tablet::kSquareWidth) +
+           ", \"height\": " + std::to_string(tablet::kSquareHeight) +
+           ", \"columns\": " + std::to_string(buffers::kTabletColumns) +
+           ", \"rows\": " + std::to_string(buffers::kTabletRows) + "},\n";
+    out += "    \"spirit_squares\": " + spirit_squares_json() + "\n";
+    out += "  },\n";
+    const tablet::PanelArea& panel = tablet::kPanelClickArea;
+    out += "  \"panel\": {\n";
+    out += "    \"click_area\": {\"first_row\": " + std::to_string(panel.first_row) +
+           ", \"last_row\": " + std::to_string(panel.last_row) +
+           ", \"first_column\": " + std::to_string(panel.first_column) + "},\n";
+    out += "    \"seniors\": " + std::to_string(buffers::kSeniorCount) + ",\n";
+    out += "    \"fields\": {\n";
+    bool first = true;
+    for (const tablet::PanelField& field : tablet::kPanelFields) {
+        out += (first ? "      " : ",\n      ") + field_json(field);
+        first = false;
+    }
+    out += "\n    }\n  }\n}\n";
+    return out;
+}
+
+constexpr platform::CommandDescription kCommand{
+    .program = "layoutjson",
+    .usage = "[OPTION]... OUT.json",
+    .summary =
+        "Writes where the tablet screen's picture, squares and panel fields stand, for the\n"
+        "checks, as OUT.json.",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const tool_files::ToolOperands command =
+        tool_files::read_tool_operands(argc, argv, kCommand, 1, 1);
+    if (command.exit_status) return *command.exit_status;
+    const char* const path = command.operands[0];
+    if (!tool_files::write_whole_file(path, layout_json())) {
+        std::cerr << "layoutjson: cannot write " << path << "\n";
+        return 1;
+    }
+    return 0;
+}

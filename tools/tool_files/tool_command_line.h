@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The command line of a build tool, read as every program of the package reads its own
+// (platform/command_line.h: --help, --version, a refused option), then held to the number of
+// operands the tool's usage names.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "platform/command_line.h"
+
+namespace tool_files {
+
+struct ToolOperands {
+    // Set when the tool is to end at once with this status: the help or the version was
+    // printed, or the command line was refused (an unknown option, too few or too many
+    // operands) with the usage on standard error.
+    std::optional<int> exit_status;
+    // The operands as C strings (argv's own).
+    std::vector<const char*> operands;
+    // The whole reading, for the values of the tool's own options.
+    platform::CommandLine line;
+};
+
+ToolOperands read_tool_operands(int argc, const char* const* argv,
+                                const platform::CommandDescription& description, std::size_t least,
+                                std::size_t most);
+
+}  // namespace tool_files
