@@ -127,12 +127,14 @@ bool number_form(std::string_view word) {
     return true;
 }
 
-LinkReading read_named(std::string_view fragment) {
-    struct Field {
-        std::string key;
-        std::string value;
-    };
-    std::vector<Field> fields;
+struct Field {
+    std::string key;
+    std::string value;
+};
+
+// The fields of a named link, KEY=VALUE joined by '&', their values percent-decoded; a field
+// without '=', a broken escape or a key given twice is refused.
+LinkReading split_fields(std::string_view fragment, std::vector<Field>& fields) {
     for (std::size_t start = 0; start <= fragment.size();) {
         std::size_t end = fragment.find('&', start);
         if (end == std::string_view::npos) end = fragment.size();
@@ -148,26 +150,62 @@ LinkReading read_named(std::string_view fragment) {
         fields.push_back({key, std::move(*value)});
         start = end + 1;
     }
+    return {};
+}
 
+// analyze=WORD, text=WORD or number=NUMBER, alone.
+LinkReading read_word_screen(const std::vector<Field>& fields) {
+    const std::string& first = fields.front().key;
+    if (fields.size() > 1) return refused("it names more than one screen");
+    const std::string& word = fields.front().value;
+    if (auto why = word_refusal(word)) return refused(*why);
+    if (first == "number" && !number_form(word)) return refused("its number is not a number");
     ScreenLink link;
-    const std::string first = fields.front().key;
-    if (first == "analyze" || first == "text" || first == "number") {
-        if (fields.size() > 1) return refused("it names more than one screen");
-        const std::string& word = fields.front().value;
-        if (auto why = word_refusal(word)) return refused(*why);
-        if (first == "number" && !number_form(word)) return refused("its number is not a number");
-        link.form = first == "analyze" ? ScreenLink::Form::analyze
-                    : first == "text"  ? ScreenLink::Form::text
-                                       : ScreenLink::Form::number;
-        link.word = word;
-        return {std::move(link), {}};
-    }
-    if (first != "tablet") {
-        const std::string name = shown(first);
-        return refused(name.empty() ? "it names no screen of veldran"
-                                    : "it names no screen of veldran called " + name);
-    }
+    link.form = first == "analyze" ? ScreenLink::Form::analyze
+                : first == "text"  ? ScreenLink::Form::text
+                                   : ScreenLink::Form::number;
+    link.word = word;
+    return {std::move(link), {}};
+}
 
+// square=ROW,COLUMN, counted from 1, inside the tablet; an empty reason when it is.
+std::string square_refusal(const std::string& square, const std::string& tablet_shown,
+                           ScreenLink& link) {
+    const std::size_t comma = square.find(',');
+    if (comma == std::string::npos ||
+        !parse_count(std::string_view(square).substr(0, comma), link.square_row) ||
+        !parse_count(std::string_view(square).substr(comma + 1), link.square_column)) {
+        return "its square is not a row and a column, such as 3,4";
+    }
+    if (link.square_row < 1 || link.square_row > buffers::kTabletRows || link.square_column < 1 ||
+        link.square_column > buffers::kTabletColumns) {
+        return tablet_shown + " has no square " + std::to_string(link.square_row) + "," +
+               std::to_string(link.square_column) + ": its rows count 1 to " +
+               std::to_string(buffers::kTabletRows) + " and its columns 1 to " +
+               std::to_string(buffers::kTabletColumns);
+    }
+    return {};
+}
+
+// list=TOKEN, one of the ten lists; those read around a square need the square first.
+std::string list_refusal(const std::string& value, ScreenLink& link) {
+    const std::string token = lower(value);
+    for (const ListEntry& entry : kLists) {
+        if (entry.token == token) link.list = entry.list;
+    }
+    if (link.list == SpellingList::none) {
+        const std::string name = shown(value);
+        return name.empty() ? "it names no spelling list" : "there is no spelling list " + name;
+    }
+    if (link.list >= SpellingList::kerub && link.square_row == 0) {
+        return "the list of the " + std::string(list_name(link.list)) + " needs a square";
+    }
+    return {};
+}
+
+// tablet=NAME, then optionally its square, then optionally a spelling list, in that order.
+LinkReading read_tablet_screen(const std::vector<Field>& fields) {
+    ScreenLink link;
     const std::string tablet_name = lower(fields.front().value);
     for (const tablet::TabletInfo& info : tablet::kTablets) {
         if (lower(info.name) == tablet_name) link.tablet_key = info.key;
@@ -179,42 +217,32 @@ LinkReading read_named(std::string_view fragment) {
     const std::string tablet_shown = tablet::tablet_of_key(link.tablet_key)->name;
     std::size_t next = 1;
     if (next < fields.size() && fields[next].key == "square") {
-        const std::string& square = fields[next].value;
-        const std::size_t comma = square.find(',');
-        if (comma == std::string::npos ||
-            !parse_count(std::string_view(square).substr(0, comma), link.square_row) ||
-            !parse_count(std::string_view(square).substr(comma + 1), link.square_column)) {
-            return refused("its square is not a row and a column, such as 3,4");
-        }
-        if (link.square_row < 1 || link.square_row > buffers::kTabletRows ||
-            link.square_column < 1 || link.square_column > buffers::kTabletColumns) {
-            return refused(tablet_shown + " has no square " + std::to_string(link.square_row) +
-                           "," + std::to_string(link.square_column) + ": its rows count 1 to " +
-                           std::to_string(buffers::kTabletRows) + " and its columns 1 to " +
-                           std::to_string(buffers::kTabletColumns));
-        }
+        const std::string why = square_refusal(fields[next].value, tablet_shown, link);
+        if (!why.empty()) return refused(why);
         ++next;
     }
     if (next < fields.size() && fields[next].key == "list") {
-        const std::string token = lower(fields[next].value);
-        for (const ListEntry& entry : kLists) {
-            if (entry.token == token) link.list = entry.list;
-        }
-        if (link.list == SpellingList::none) {
-            const std::string name = shown(fields[next].value);
-            return refused(name.empty() ? "it names no spelling list"
-                                        : "there is no spelling list " + name);
-        }
-        if (link.list >= SpellingList::kerub && link.square_row == 0) {
-            return refused("the list of the " + std::string(list_name(link.list)) +
-                           " needs a square");
-        }
+        const std::string why = list_refusal(fields[next].value, link);
+        if (!why.empty()) return refused(why);
         ++next;
     }
     if (next < fields.size()) {
         return refused("it cannot be read: a tablet is followed by its square, then its list");
     }
     return {std::move(link), {}};
+}
+
+LinkReading read_named(std::string_view fragment) {
+    std::vector<Field> fields;
+    if (LinkReading split = split_fields(fragment, fields); !split.refusal.empty()) return split;
+    const std::string& first = fields.front().key;
+    if (first == "analyze" || first == "text" || first == "number") {
+        return read_word_screen(fields);
+    }
+    if (first == "tablet") return read_tablet_screen(fields);
+    const std::string name = shown(first);
+    return refused(name.empty() ? "it names no screen of veldran"
+                                : "it names no screen of veldran called " + name);
 }
 
 bool unreserved(char c) {

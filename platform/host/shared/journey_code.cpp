@@ -87,8 +87,11 @@ std::string encode_journey(const Journey& journey) {
     return code;
 }
 
-std::optional<Journey> decode_journey(std::string_view code) {
-    // A group of four characters is three bytes; a last group of one character is no byte.
+namespace {
+
+// The bytes of the URL-safe base-64 text: a group of four characters is three bytes, a last
+// group of two or three characters one or two; a last group of one character is no byte.
+std::optional<std::vector<std::uint8_t>> code_bytes(std::string_view code) {
     if (code.size() % 4 == 1) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < code.size(); i += 4) {
@@ -105,46 +108,82 @@ std::optional<Journey> decode_journey(std::string_view code) {
         for (std::size_t k = 0; k + 1 < characters; ++k)
             bytes.push_back(static_cast<std::uint8_t>((group >> (16 - 8 * k)) & 0xFF));
     }
+    return bytes;
+}
 
-    Journey journey;
-    std::size_t at = 0;
-    int press_x = -1, press_y = -1;
-    auto take_pixel = [&](int& x, int& y) {
-        if (bytes.size() - at < 3) return false;
-        const std::uint32_t packed = bytes[at] | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
-                                     (static_cast<std::uint32_t>(bytes[at + 2]) << 16);
-        at += 3;
-        x = static_cast<int>(packed & 0x3FF);
-        y = static_cast<int>(packed >> 10);
-        return x < kWidth && y < kHeight;
-    };
-    while (at < bytes.size()) {
-        const std::uint8_t tag = bytes[at++];
-        int x = 0, y = 0;
+// Reads the steps out of the bytes, one tag and its operands at a time.
+class StepReader {
+public:
+    explicit StepReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+
+    bool done() const { return at_ >= bytes_.size(); }
+
+    // The next step; nothing when the bytes break off or name no step the PC could accept.
+    std::optional<JourneyStep> next() {
+        const std::uint8_t tag = bytes_[at_++];
         if (tag >= 0x20 && tag <= 0x7E) {
             const std::uint16_t word = bios_key_word_for_char(static_cast<char>(tag));
             if (word == 0) return std::nullopt;
-            journey.push_back(JourneyStep::key(word));
-        } else if (tag == kOtherKey) {
-            if (bytes.size() - at < 2) return std::nullopt;
-            const auto word = static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-            at += 2;
-            if (word == 0 || typed_character(word)) return std::nullopt;
-            journey.push_back(JourneyStep::key(word));
-        } else if (tag == kPress) {
-            if (!take_pixel(x, y)) return std::nullopt;
-            journey.push_back(JourneyStep::press(x, y));
-            press_x = x;
-            press_y = y;
-        } else if (tag == kReleaseAtPress) {
-            if (press_x < 0) return std::nullopt;
-            journey.push_back(JourneyStep::release(press_x, press_y));
-        } else if (tag == kRelease) {
-            if (!take_pixel(x, y)) return std::nullopt;
-            journey.push_back(JourneyStep::release(x, y));
-        } else {
-            return std::nullopt;
+            return JourneyStep::key(word);
         }
+        int x = 0, y = 0;
+        switch (tag) {
+            case kOtherKey:
+                return other_key();
+            case kPress:
+                if (!take_pixel(x, y)) return std::nullopt;
+                press_x_ = x;
+                press_y_ = y;
+                return JourneyStep::press(x, y);
+            case kReleaseAtPress:
+                if (press_x_ < 0) return std::nullopt;
+                return JourneyStep::release(press_x_, press_y_);
+            case kRelease:
+                if (!take_pixel(x, y)) return std::nullopt;
+                return JourneyStep::release(x, y);
+            default:
+                return std::nullopt;
+        }
+    }
+
+private:
+    // A key word that no printable character stands for, low byte first.
+    std::optional<JourneyStep> other_key() {
+        if (bytes_.size() - at_ < 2) return std::nullopt;
+        const auto word = static_cast<std::uint16_t>(bytes_[at_] | (bytes_[at_ + 1] << 8));
+        at_ += 2;
+        if (word == 0 || typed_character(word)) return std::nullopt;
+        return JourneyStep::key(word);
+    }
+
+    // A frame pixel packed in three bytes: x in the low 10 bits, y above them.
+    bool take_pixel(int& x, int& y) {
+        if (bytes_.size() - at_ < 3) return false;
+        const std::uint32_t packed = bytes_[at_] |
+                                     (static_cast<std::uint32_t>(bytes_[at_ + 1]) << 8) |
+                                     (static_cast<std::uint32_t>(bytes_[at_ + 2]) << 16);
+        at_ += 3;
+        x = static_cast<int>(packed & 0x3FF);
+        y = static_cast<int>(packed >> 10);
+        return x < kWidth && y < kHeight;
+    }
+
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t at_ = 0;
+    int press_x_ = -1, press_y_ = -1;  // the last press, which a release-at-press repeats
+};
+
+}  // namespace
+
+std::optional<Journey> decode_journey(std::string_view code) {
+    const auto bytes = code_bytes(code);
+    if (!bytes) return std::nullopt;
+    Journey journey;
+    StepReader reader(*bytes);
+    while (!reader.done()) {
+        auto step = reader.next();
+        if (!step) return std::nullopt;
+        journey.push_back(*step);
     }
     return journey;
 }
