@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import browser_page  # noqa: E402
 import screen_layout  # noqa: E402
+from selenium.common.exceptions import JavascriptException, TimeoutException  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 LAYOUT = screen_layout.load()
@@ -498,6 +499,14 @@ WRITE_SERVICE_WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 
                                     "scripts", "write-service-worker.sh")
 
 
+def asked_again(driver, code):
+    """The answer of `code`, or None while a navigation leaves no document to answer it."""
+    try:
+        return driver.execute_script(code)
+    except (TimeoutException, JavascriptException):
+        return None
+
+
 def offline(driver, web_dir, work, frames):
     """After one visit the page opens again with no network (the server gone, the browser
     offline), and a new build of the page replaces the files kept for that."""
@@ -525,16 +534,32 @@ def offline(driver, web_dir, work, frames):
             "return document.getElementById('update').textContent"):
         raise AssertionError("the update notice says %r"
                              % page.script("return document.getElementById('update').textContent"))
+    # The restart reloads the page: the old document's mark is gone once the new one stands. A
+    # question asked while the reload is under way gets no answer, so it is asked again.
+    page.script("window.beforeRestart = true")
     driver.find_element("id", "update-restart").click()
     deadline = time.monotonic() + 30
-    while True:
-        names = driver.execute_async_script(CACHE_NAMES)
-        if len(names) == 1 and names != first:
-            break
+    while not asked_again(driver, "return window.beforeRestart === undefined && "
+                          "document.readyState === 'complete'"):
         if time.monotonic() > deadline:
-            raise AssertionError("a new build did not replace the kept files: %s, then %s"
-                                 % (first, names))
-        time.sleep(0.2)
+            raise AssertionError("the page did not restart into the new build")
+        time.sleep(0.1)
+    deadline = time.monotonic() + 30
+    driver.set_script_timeout(5)
+    try:
+        while True:
+            try:
+                names = driver.execute_async_script(CACHE_NAMES)
+            except (TimeoutException, JavascriptException):
+                names = None
+            if names is not None and len(names) == 1 and names != first:
+                break
+            if time.monotonic() > deadline:
+                raise AssertionError("a new build did not replace the kept files: %s, then %s"
+                                     % (first, names))
+            time.sleep(0.2)
+    finally:
+        driver.set_script_timeout(30)
     page.wait_for("return document.getElementById('picture-text').textContent"
                   ".includes('(new build)')", "after the restart the page runs the old build")
     server.close()
