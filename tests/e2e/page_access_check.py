@@ -163,7 +163,7 @@ TASKS.append(("choose WATER, row 3, column 4, and its Intelligence's second spel
 
 def transcripts(driver, url):
     rows = []
-    for task, steps in TASKS[int(os.environ.get("ONLY", "0")):]:
+    for task, steps in TASKS:
         page = start(driver, url)
         for what, act, expected in steps:
             if expected is None:
@@ -177,6 +177,230 @@ def transcripts(driver, url):
     return rows
 
 
+def open_water(page):
+    page.keys((Keys.ALT, "e"), "s", Keys.ARROW_RIGHT, Keys.ENTER)
+    page.wait_for("return document.querySelectorAll('#places [role=gridcell]').length === 64",
+                  "the WATER tablet gives no 64 squares")
+
+
+CONTROL_KINDS = "return Array.from(document.querySelectorAll('#places button'), (b) => b.dataset.kind)"
+
+
+def controls_behind_windows(driver, url):
+    """With the analysing window or the dictionary open, no square or panel control is offered,
+    only the dictionary's own dialog."""
+    page = start(driver, url)
+    open_water(page)
+    page.click(*LAYOUT.square_middle(3, 2))
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=row]').length > 0",
+                  "no panel rows")
+    for what, act, kinds in (
+            ("the analysing window", lambda: page.keys((Keys.ALT, "e"), "a"), []),
+            ("a result", lambda: page.keys("b", Keys.ENTER), []),
+            ("the tablet again", lambda: page.keys("x"), None),
+            ("the dictionary", lambda: page.keys((Keys.ALT, "e"), "d"), ["button", "button"]),
+            ("its search", lambda: page.keys("w"), []),
+            ("its end", lambda: page.keys(Keys.ENTER), []),
+            ("the tablet again", lambda: page.keys("x"), None)):
+        act()
+        time.sleep(1.2)
+        shown = page.script(CONTROL_KINDS)
+        if kinds is None:
+            if shown.count("square") != 64 or "row" not in shown:
+                raise AssertionError("%s: the controls are %s" % (what, shown))
+        elif shown != kinds:
+            raise AssertionError("%s: the controls are %s, not %s" % (what, shown, kinds))
+
+
+FOCUSED_CELL = """
+const rows = Array.from(document.querySelectorAll('#places [role=row]'), (r) => Array.from(r.children));
+const r = rows.findIndex((row) => row.includes(document.activeElement));
+return r < 0 ? null : [r, rows[r].indexOf(document.activeElement), rows.length,
+                       Math.max(...rows.map((row) => row.length))];
+"""
+
+
+def grid(driver, url):
+    """The squares as a grid: the arrows move one row or column and stop at the edges, Home and
+    End go to the ends of the row, Ctrl+Home and Ctrl+End to the corners; any square reaches
+    any other in at most 14 presses, the first and the last in 1."""
+    page = start(driver, url)
+    open_water(page)
+    page.keys(Keys.F6, (Keys.SHIFT, Keys.TAB))
+    at = page.script(FOCUSED_CELL)
+    if at is None or at[:2] != [0, 0]:
+        raise AssertionError("grid: Shift+Tab from under the screen reaches %s, not the first "
+                             "square" % at)
+    rows, columns = at[2:]
+    if (rows, columns) != (8, 8):
+        raise AssertionError("grid: the squares are %d rows of %d at most" % (rows, columns))
+    last = [rows - 1, columns - 1]
+    cases = [
+        # (from, keys, to)
+        ([0, 0], [Keys.ARROW_LEFT], [0, 0]),
+        ([0, 0], [Keys.ARROW_UP], [0, 0]),
+        ([0, 0], [Keys.ARROW_RIGHT], [0, 1]),
+        ([0, 1], [Keys.ARROW_DOWN], [1, 1]),
+        ([1, 1], [Keys.ARROW_UP], [0, 1]),
+        ([0, 1], [Keys.END], [0, 7]),
+        ([0, 7], [Keys.ARROW_RIGHT], [0, 7]),
+        ([0, 7], [Keys.HOME], [0, 0]),
+        ([0, 0], [(Keys.CONTROL, Keys.END)], last),
+        (last, [Keys.ARROW_DOWN], last),
+        (last, [Keys.ARROW_RIGHT], last),
+        (last, [(Keys.CONTROL, Keys.HOME)], [0, 0]),
+        # Corner to corner, the farthest two squares.
+        ([0, 0], [Keys.ARROW_RIGHT] * 7 + [Keys.ARROW_DOWN] * 7, last),
+        (last, [Keys.ARROW_LEFT] * 7 + [Keys.ARROW_UP] * 7, [0, 0]),
+    ]
+    for start_at, presses, expected in cases:
+        at = page.script(FOCUSED_CELL)
+        if at[:2] != start_at:
+            raise AssertionError("grid: the cases lost their place at %s" % at)
+        page.keys(*presses)
+        at = page.script(FOCUSED_CELL)
+        if at is None or at[:2] != expected:
+            raise AssertionError("grid: %s from %s reaches %s, not %s"
+                                 % (presses, start_at, at, expected))
+    # Enter on a square does what a click there does: it is chosen.
+    page.keys(Keys.ENTER)
+    page.wait_for("return document.activeElement.getAttribute('aria-selected') === 'true'",
+                  "grid: Enter does not choose the square")
+
+
+def luminance(rgb):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = map(channel, rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+FOCUSED = """
+const e = document.activeElement;
+if (!e || e === document.body) return null;
+const r = e.getBoundingClientRect();
+const hidden = e.closest('#screen-text, [aria-hidden=true]') !== null;
+return [e.id || e.dataset.kind || e.tagName, e.textContent.slice(0, 24), r.left, r.top, r.width,
+        r.height, hidden];
+"""
+
+
+def outline_sides(focused, unfocused, width, height, rect):
+    """For each side of `rect` inside the shot, the widest band of one colour, crossed going out
+    from the element at that side's middle, that the focus brought (the unfocused shot differs
+    there) and that has a contrast of 3:1 or more against what is beside it on both hands."""
+    left, top, w, h = rect
+    sides = []
+    cx, cy = int(left + w / 2), int(top + h / 2)
+    for name, start, step in (("left", (int(left) + 2, cy), (-1, 0)),
+                              ("right", (int(left + w) - 3, cy), (1, 0)),
+                              ("top", (cx, int(top) + 2), (0, -1)),
+                              ("bottom", (cx, int(top + h) - 3), (0, 1))):
+        line = []
+        for k in range(16):
+            x, y = start[0] + step[0] * k, start[1] + step[1] * k
+            if not (0 <= x < width and 0 <= y < height):
+                break
+            i = (y * width + x) * 3
+            line.append((focused[i:i + 3], unfocused[i:i + 3]))
+        if len(line) < 12:
+            continue  # the side is off the shot
+        best = 0
+        i = 0
+        while i < len(line):
+            j = i
+            while j + 1 < len(line) and line[j + 1][0] == line[i][0]:
+                j += 1
+            colour = line[i][0]
+            brought = all(f != u for f, u in line[i:j + 1])
+            beside = [line[k][0] for k in (i - 1, j + 1) if 0 <= k < len(line)]
+            if brought and all(contrast(colour, b) >= 3 for b in beside):
+                best = max(best, j - i + 1)
+            i = j + 1
+        sides.append((name, best))
+    return sides
+
+
+def keyboard_pass(driver, url):
+    """Tab and Shift+Tab from the line under the screen through every element the keyboard
+    reaches on the tablet: each is seen, and shows its focus as an outline 2 px wide or more with
+    a contrast of 3:1 or more against what is there without the focus, on every side on the
+    screen."""
+    page = start(driver, url)
+    open_water(page)
+    page.click(*LAYOUT.square_middle(3, 2))
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=row]').length > 0",
+                  "no panel rows")
+    time.sleep(0.5)
+    reached = []
+    for direction in (Keys.TAB, (Keys.SHIFT, Keys.TAB)):
+        page.keys(Keys.F6)
+        seen = []
+        for _ in range(30):
+            focused = page.script(FOCUSED)
+            if focused is None or focused[:2] in seen:
+                break
+            seen.append(focused[:2])
+            reached.append(focused)
+            if focused[0] == "screen":
+                break
+            page.keys(direction)
+        page.script("document.getElementById('screen').focus()")
+    names = sorted(set(f[0] for f in reached))
+    for expected in ("screen", "square", "menu", "link-button", "strip-toggle"):
+        if expected not in names:
+            raise AssertionError("keyboard: Tab never reaches %s: %s" % (expected, names))
+    view = page.script("return [innerWidth, innerHeight]")
+    for kind, text, left, top, w, h, hidden in reached:
+        if hidden or w < 1 or h < 1 or left + w <= 0 or top + h <= 0 or left >= view[0] or \
+                top >= view[1]:
+            raise AssertionError("keyboard: %s %r has the focus but is not seen" % (kind, text))
+    checked = {}
+    for kind, text, *_ in reached:
+        if (kind, text) in checked:
+            continue
+        page.script("const [kind, text] = arguments;"
+                    "const e = Array.from(document.querySelectorAll('button, a[href], canvas'))"
+                    ".find((e) => (e.id || e.dataset.kind || e.tagName) === kind && "
+                    "e.textContent.slice(0, 24) === text); e.focus();", kind, text)
+        rect = page.script(FOCUSED)[2:6]
+        width, height, focused = page.screenshot()
+        page.script("document.activeElement.blur()")
+        time.sleep(0.1)
+        _, _, unfocused = page.screenshot()
+        sides = outline_sides(focused, unfocused, width, height, rect)
+        checked[(kind, text)] = sides
+        thin = [name for name, run in sides if run < 2]
+        if not sides or thin:
+            raise AssertionError("keyboard: the focus of %s %r shows no outline of 2 px at "
+                                 "3:1 on its %s side(s): %s" % (kind, text, thin, sides))
+    return len(checked)
+
+
+POINTER = "return getComputedStyle(document.getElementById('pointer')).visibility"
+
+
+def arrow_after_a_mouse(driver, url):
+    """On a desktop the arrow is not drawn until a mouse moves; then it is."""
+    page = start(driver, url)
+    time.sleep(0.5)
+    if page.script(POINTER) != "hidden":
+        raise AssertionError("the arrow is drawn before a mouse moved")
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    actions = ActionBuilder(driver)
+    vx, vy = page.viewport_point(320, 100)
+    actions.pointer_action.move_to_location(vx, vy)
+    actions.perform()
+    page.wait_for("return getComputedStyle(document.getElementById('pointer')).visibility "
+                  "=== 'visible'", "the arrow is not drawn after a mouse moved", timeout_s=5)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -184,10 +408,21 @@ def main():
     server = browser_page.Server(web_dir)
     driver = browser_page.open_browser(1280, 800)
     try:
-        rows = transcripts(driver, server.url)
+        rows = transcripts(driver, server.url) if not os.environ.get("SKIP") else [("", "", [""])]
         print("| task | done | heard |\n|---|---|---|")
         for task, what, said in rows:
             print("| %s | %s | %s |" % (task, what, " / ".join(said)))
+        longest = max(len(text) for _, _, said in rows for text in said)
+        if longest > 200:
+            raise AssertionError("an announcement has %d characters" % longest)
+        controls_behind_windows(driver, server.url)
+        print("no control behind a window: passed")
+        grid(driver, server.url)
+        print("the squares as a grid: passed")
+        print("a keyboard pass: %d elements, each with its focus seen" %
+              keyboard_pass(driver, server.url))
+        arrow_after_a_mouse(driver, server.url)
+        print("the arrow after a mouse moved: passed")
     finally:
         driver.quit()
         server.close()
