@@ -401,6 +401,129 @@ def arrow_after_a_mouse(driver, url):
                   "=== 'visible'", "the arrow is not drawn after a mouse moved", timeout_s=5)
 
 
+# Records where each touch lands, in the page's CSS pixels, as the page's script sees it.
+RECORD_TOUCHES = """
+window.touchedAt = null;
+document.addEventListener('touchstart', (e) => {
+  const t = e.touches[0];
+  window.touchedAt = [t.clientX, t.clientY];
+}, true);
+"""
+
+VIEW = """
+const v = visualViewport;
+return [v.offsetLeft, v.offsetTop, v.width, v.height, v.scale];
+"""
+
+MAGNIFIER = """
+const m = document.getElementById('magnifier');
+if (m.hidden) return null;
+const r = m.getBoundingClientRect();
+return [r.left, r.top, r.width, r.height];
+"""
+
+FOOTER_CONTROLS = """
+return Array.from(document.querySelectorAll('footer a[href], footer button, #strip button, '
+                                            + '#link-bar button, #link-bar input'))
+  .filter((e) => e.getClientRects().length)
+  .map((e) => { const r = e.getBoundingClientRect();
+                return [e.id || e.textContent.trim(), r.left, r.top, r.right, r.bottom]; });
+"""
+
+
+def zoom(page, scale):
+    """The page zoomed to `scale`, as two fingers would (the visible part at its top left)."""
+    page.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": scale})
+    page.wait_for("return Math.abs(visualViewport.scale - %f) < 0.3" % scale,
+                  "the page does not zoom to %s: %s" % (scale, page.script(VIEW)), timeout_s=10)
+
+
+def magnifier_checks(page, size, scale):
+    """A finger held at points of the visible part of the screen: the magnifier stands inside
+    the visible part, off the finger, at its size on the device's screen."""
+    vl, vt, vw, vh, vs = page.script(VIEW)
+    sl, st, sw, sh = page.rect("screen")
+    # The visible part of the screen.
+    left, top = max(vl, sl), max(vt, st)
+    right, bottom = min(vl + vw, sl + sw), min(vt + vh, st + sh)
+    for fx, fy in ((0.5, 0.5), (0.1, 0.08), (0.9, 0.08), (0.1, 0.92), (0.9, 0.92)):
+        x, y = left + (right - left) * fx, top + (bottom - top) * fy
+        page.fingers("touchStart", (x, y))
+        time.sleep(0.5)
+        at = page.script("return window.touchedAt")
+        rect = page.script(MAGNIFIER)
+        page.fingers("touchEnd")
+        time.sleep(0.2)
+        page.keys(Keys.ESCAPE)  # whatever the lift opened
+        time.sleep(0.3)
+        what = "%s at zoom %s, a finger at %s" % (size, scale, at)
+        if rect is None:
+            raise AssertionError("%s: no magnifier" % what)
+        ml, mt, mw, mh = rect
+        if ml < vl - 0.5 or mt < vt - 0.5 or ml + mw > vl + vw + 0.5 or mt + mh > vt + vh + 0.5:
+            raise AssertionError("%s: the magnifier %s is not inside the visible part %s"
+                                 % (what, rect, page.script(VIEW)))
+        if ml - 1 <= at[0] <= ml + mw + 1 and mt - 1 <= at[1] <= mt + mh + 1:
+            raise AssertionError("%s: the magnifier %s covers the finger" % (what, rect))
+        if abs(mw * vs - 164) > 3 or abs(mh * vs - 104) > 3:
+            raise AssertionError("%s: the magnifier is %.0fx%.0f on the device's screen"
+                                 % (what, mw * vs, mh * vs))
+
+
+def phone(driver, url, width, height):
+    size = "%dx%d" % (width, height)
+    page = browser_page.Page(driver, url)
+    page.wait_for("return document.getElementById('picture-text').textContent.includes('splash')",
+                  size + ": no splash")
+    page.script(RECORD_TOUCHES)
+    page.tap_cell(12, 40)
+    page.wait_for("return document.querySelectorAll('#places button').length === 1",
+                  size + ": no main screen")
+    # Every control under the screen, with the notices that can show there, on the screen.
+    page.script("document.getElementById('update').hidden = false;"
+                "document.getElementById('restart').hidden = false;"
+                "document.getElementById('status').textContent = 'veldran has ended.';")
+    time.sleep(0.2)
+    off = [c for c in page.script(FOOTER_CONTROLS)
+           if c[1] < -0.5 or c[2] < -0.5 or c[3] > width + 0.5 or c[4] > height + 0.5]
+    if off:
+        raise AssertionError("%s: controls off the screen: %s" % (size, off))
+    page.script("document.getElementById('update').hidden = true;"
+                "document.getElementById('restart').hidden = true;"
+                "document.getElementById('status').textContent = '';")
+    # A second finger on the strip cancels the magnifier, and the lift clicks nothing.
+    before = page.canvas_crc()
+    left, top, w, h = page.rect("screen")
+    finger = (left + w * 0.3, top + h * 0.5)
+    strip = page.script("const r = document.querySelector('#strip [data-key=Tab]')"
+                        ".getBoundingClientRect(); return [r.left + r.width / 2, "
+                        "r.top + r.height / 2];")
+    page.fingers("touchStart", finger)
+    time.sleep(0.5)
+    if page.script(MAGNIFIER) is None:
+        raise AssertionError("%s: no magnifier under a finger held" % size)
+    page.fingers("touchStart", finger, strip)
+    page.wait_for("return document.getElementById('magnifier').hidden",
+                  size + ": a second finger on the strip leaves the magnifier", timeout_s=3)
+    page.fingers("touchEnd", strip)
+    page.fingers("touchEnd")
+    time.sleep(0.8)
+    if page.canvas_crc() != before:
+        raise AssertionError("%s: the touch cancelled by a finger on the strip clicked" % size)
+    # And a tap after it is a tap again.
+    page.tap_cell(1, 4)
+    page.wait_for("return document.querySelectorAll('#places button[data-kind=item]').length",
+                  size + ": a tap after a cancelled touch does not open the menu")
+    page.keys(Keys.ESCAPE)
+    time.sleep(0.5)
+    magnifier_checks(page, size, 1)
+    zoom(page, 3)
+    magnifier_checks(page, size, 3)
+
+
+PHONES = [(320, 568), (360, 740), (412, 915)]
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -408,7 +531,7 @@ def main():
     server = browser_page.Server(web_dir)
     driver = browser_page.open_browser(1280, 800)
     try:
-        rows = transcripts(driver, server.url) if not os.environ.get("SKIP") else [("", "", [""])]
+        rows = transcripts(driver, server.url)
         print("| task | done | heard |\n|---|---|---|")
         for task, what, said in rows:
             print("| %s | %s | %s |" % (task, what, " / ".join(said)))
@@ -425,6 +548,15 @@ def main():
         print("the arrow after a mouse moved: passed")
     finally:
         driver.quit()
+    try:
+        for width, height in PHONES:
+            driver = browser_page.open_browser(width, height, mobile=True)
+            try:
+                phone(driver, server.url, width, height)
+                print("a phone of %dx%d at zoom 1 and 3: passed" % (width, height))
+            finally:
+                driver.quit()
+    finally:
         server.close()
 
 

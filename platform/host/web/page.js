@@ -44,6 +44,7 @@ const veldranPage = (() => {
   touchScreen(region, keys, clickAt);
   const places = namedControls(announce);
   const worker = serviceWorker();
+  footerRoom();
 
   const restart = byId("restart");
   restart.addEventListener("click", () => location.reload());
@@ -350,8 +351,9 @@ const veldranPage = (() => {
         glass.arc(cx, cy, radius * dot, 0, 2 * Math.PI);
         glass.stroke();
       }
-      const [left, top] = magnifierPlace(x, y, w + 4 / view.scale, h + 4 / view.scale,
-                                         GAP_PX / view.scale, view);
+      // Its size with the border, as laid out.
+      const box = magnifier.getBoundingClientRect();
+      const [left, top] = magnifierPlace(x, y, box.width, box.height, GAP_PX / view.scale, view);
       magnifier.style.left = left + "px";
       magnifier.style.top = top + "px";
     }
@@ -764,6 +766,18 @@ const veldranPage = (() => {
       message = line;
     }
     return {places, rowsChanged, say};
+  }
+
+  // The line under the screen takes more lines on a narrow screen when its notices show: the
+  // screen's room is what the footer leaves.
+  function footerRoom() {
+    const footer = document.querySelector("footer");
+    if (!window.ResizeObserver) return;
+    new ResizeObserver(() => {
+      const wrapped = getComputedStyle(footer).flexWrap === "wrap";
+      document.documentElement.style.setProperty(
+        "--foot", wrapped ? footer.offsetHeight + "px" : "");
+    }).observe(footer);
   }
 
   // The service worker keeps the page for offline use. It is installed once the first frame is
