@@ -75,13 +75,14 @@ N121 = ("5 lines: AHAOZPI, VENUS SENIOR, AIR, 121; ARSL, NAME OF GOD, WATER, 121
         "121; NANTA, TABLET SPIRIT, EARTH, 121; OHIO, WOE, 121. Press any key.")
 
 # The tasks: each a list of steps, (what is done, how, what is then heard: all of it, in that
-# order, and nothing else; None where the step is only the way to the next).
+# order, and nothing else, [] for nothing; None where the step is only the way to the next).
 TASKS = [
     ("analyse HCOMA", [
         ("Alt+E", lambda p: keys(p, (Keys.ALT, "e")),
          ["Analyze word. Select tablet. Dictionary. Exit program"]),
         ("A", lambda p: keys(p, "a"), ["Anaylize Word. Word:"]),
-        ("hcoma", lambda p: typed(p, "hcoma"), ["h", "c", "o", "m", "a"]),
+        # A letter typed is the screen reader's own echo of the key, not the page's.
+        ("hcoma", lambda p: typed(p, "hcoma"), []),
         ("Enter", lambda p: keys(p, Keys.ENTER), ["Result: 427. Press any key to exit."]),
         ("a key", lambda p: keys(p, "x"), ["Main screen"]),
     ]),
@@ -91,7 +92,7 @@ TASKS = [
         ("D", lambda p: keys(p, "d"),
          ["Enochian Dictionary. Enochian Gematric Dictionary. Select Method. Word Number"]),
         ("W", lambda p: keys(p, "w"), ["input string for search:"]),
-        ("zacar", lambda p: typed(p, "zacar"), ["z", "a", "c", "a", "r"]),
+        ("zacar", lambda p: typed(p, "zacar"), []),
         ("Enter", lambda p: keys(p, Keys.ENTER), [ZACAR]),
         ("a key", lambda p: keys(p, "x"), ["Press any key to exit."]),
         ("a key", lambda p: keys(p, "x"), ["Main screen"]),
@@ -109,7 +110,9 @@ TASKS = [
     ("search the number 121", [
         ("Alt+E, D, N", lambda p: keys(p, (Keys.ALT, "e"), "d", "n"),
          None),
-        ("121", lambda p: typed(p, "121"), ["1", "2", "1"]),
+        ("121", lambda p: typed(p, "121"), []),
+        ("Backspace", lambda p: keys(p, Keys.BACKSPACE), ["1 removed"]),
+        ("1", lambda p: keys(p, "1"), []),
         ("Enter", lambda p: keys(p, Keys.ENTER), [N121]),
         ("a key", lambda p: keys(p, "x"), ["Press any key to exit."]),
         ("a key", lambda p: keys(p, "x"), ["Main screen"]),
@@ -170,7 +173,13 @@ def transcripts(driver, url):
                 act(page)()
                 time.sleep(1)
                 continue
-            said = heard(page, act(page), expected[-1])
+            if expected:
+                said = heard(page, act(page), expected[-1])
+            else:
+                page.script("window.said = []")
+                act(page)()
+                time.sleep(1.5)
+                said = page.script("return window.said")
             rows.append((task, what, said))
             if " ".join(said) != " ".join(expected):
                 raise AssertionError("%s, %s: heard %s, not %s" % (task, what, said, expected))

@@ -559,7 +559,7 @@ const veldranPage = (() => {
 
   // What a screen reader hears, from the program's own events, in the live region "announce":
   // a menu's or a dialog's highlight that moves (the item and its place: "Select tablet, 2 of
-  // 4"), a letter typed into the entry field and one Backspace removed, a window that opens (its
+  // 4"), what a Backspace removed from the entry field, a window that opens (its
   // text, once, without what a window opened with it covers: a window's first line is its
   // title), what an open window shows later (a result with its prompt, a search's lines counted
   // on each page, a message), a message on the message row, a window that closes (only what has
@@ -600,14 +600,11 @@ const veldranPage = (() => {
     const placeOf = (w) => `${w.x},${w.y},${w.w},${w.h}`;
     const covers = (w, row, col) => col * CELL_WIDTH >= w.x && col * CELL_WIDTH < w.x + w.w &&
       row * CELL_HEIGHT >= w.y && row * CELL_HEIGHT < w.y + w.h;
-    // Sentences of lines: a line that ends in its own stop or colon needs no other, and letters
-    // typed one by one are no sentences.
+    // Sentences of lines: a line that ends in its own stop or colon needs no other.
     function sentences(lines) {
       let text = "";
       lines.forEach((line, i) => {
-        const last = lines[i - 1];
-        if (i > 0) text += /[.!?:]$/.test(last) || (last.length === 1 && line.length === 1) ?
-          " " : ". ";
+        if (i > 0) text += /[.!?:]$/.test(lines[i - 1]) ? " " : ". ";
         text += line;
       });
       return text;
@@ -674,11 +671,12 @@ const veldranPage = (() => {
           !opened.length && !closed.length) {
         news.push(position(current, items));
       }
+      // A letter typed is the screen reader's own echo of the key; what a Backspace took is
+      // the field's, and said.
       if (field && sameRect(field, before.field)) {
         const was = before.field.name.slice(1);
         const now = field.name.slice(1);
-        if (now.startsWith(was) && now.length > was.length) news.push(now.slice(was.length));
-        else if (was.startsWith(now) && was.length > now.length) {
+        if (was.startsWith(now) && was.length > now.length) {
           news.push(was.slice(now.length) + " removed");
         }
       }
