@@ -148,9 +148,9 @@ TASKS.append(("choose WATER, row 3, column 4, and its Intelligence's second spel
     ("Alt+E", lambda p: keys(p, (Keys.ALT, "e")), None),
     ("S", lambda p: keys(p, "s"), ["Select Elemental Tablet. AIR WATER FIRE EARTH"]),
     ("Right", lambda p: keys(p, Keys.ARROW_RIGHT), ["WATER, 2 of 4"]),
-    ("Enter", lambda p: keys(p, Keys.ENTER), ["Picture: The WATER tablet: its letters in 12 columns and 13 rows of squares, "
-                                      "divided by the great cross into four sub-quadrants.",
-                                      "Main screen"]),
+    ("Enter", lambda p: keys(p, Keys.ENTER),
+     ["Picture: The WATER tablet: its letters in 12 columns and 13 rows of squares, divided by "
+      "the great cross into four sub-quadrants.", "Main screen"]),
     ("a click on the Spirit's row", lambda p: click(p, *cell(21, 45)),
      ["ERROR! Spirit not defined"]),
     ("a click on row 3, column 4", lambda p: click(p, *LAYOUT.square_middle(3, 2)),
@@ -192,7 +192,8 @@ def open_water(page):
                   "the WATER tablet gives no 64 squares")
 
 
-CONTROL_KINDS = "return Array.from(document.querySelectorAll('#places button'), (b) => b.dataset.kind)"
+CONTROL_KINDS = ("return Array.from(document.querySelectorAll('#places button'), "
+                 "(b) => b.dataset.kind)")
 
 
 def controls_behind_windows(driver, url):
@@ -222,7 +223,8 @@ def controls_behind_windows(driver, url):
 
 
 FOCUSED_CELL = """
-const rows = Array.from(document.querySelectorAll('#places [role=row]'), (r) => Array.from(r.children));
+const rows = Array.from(document.querySelectorAll('#places [role=row]'),
+                        (r) => Array.from(r.children));
 const r = rows.findIndex((row) => row.includes(document.activeElement));
 return r < 0 ? null : [r, rows[r].indexOf(document.activeElement), rows.length,
                        Math.max(...rows.map((row) => row.length))];

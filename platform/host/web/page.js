@@ -424,6 +424,7 @@ const veldranPage = (() => {
     const box = byId("places");
     const CONTROLS = new Set(["menu", "item", "button", "row", "entry"]);
     let focusedName = null;
+    let gridLayout = "";
     function control(place) {
       const button = document.createElement("button");
       button.type = "button";
@@ -475,28 +476,46 @@ const veldranPage = (() => {
         lines.push({kind, current: current === "1", x: +x, y: +y, w: +w, h: +h,
                     name: name.join(" ")});
       }
-      const children = [];
-      const others = [];
+      // The grid stays where its squares are the same (only the chosen one changes), so that
+      // the focus in it stays and a screen reader does not hear the square again.
       const squares = lines.filter((l) => l.kind === "square");
-      let table = null;
-      for (const place of lines) {
-        if (place.kind === "square" && !table) {
-          table = grid(squares);
-          children.push(table);
-        } else if (CONTROLS.has(place.kind)) {
-          const button = control(place);
-          // The highlighted item or button is current.
-          if (place.current) button.setAttribute("aria-current", "true");
-          others.push(button);
-          children.push(button);
-        }
+      const layout = squares.map((l) => [l.x, l.y, l.w, l.h, l.name].join("|")).join("\n");
+      let table = box.querySelector("[role=grid]");
+      const keep = table !== null && layout !== "" && layout === gridLayout;
+      gridLayout = layout;
+      if (keep) {
+        table.querySelectorAll("button").forEach((cell, i) => {
+          cell.setAttribute("aria-selected", String(squares[i].current));
+        });
+      } else {
+        table = squares.length ? grid(squares) : null;
       }
-      box.replaceChildren(...children);
+      const before = [];
+      const after = [];
+      const others = [];
+      for (const place of lines) {
+        if (!CONTROLS.has(place.kind)) continue;
+        const button = control(place);
+        // The highlighted item or button is current.
+        if (place.current) button.setAttribute("aria-current", "true");
+        others.push(button);
+        (table && squares.length && lines.indexOf(place) > lines.indexOf(squares[0]) ?
+          after : before).push(button);
+      }
+      if (keep) {
+        for (const child of Array.from(box.children)) if (child !== table) child.remove();
+        table.before(...before);
+        table.after(...after);
+      } else {
+        box.replaceChildren(...before, ...(table ? [table] : []), ...after);
+      }
       const cells = table ? Array.from(table.querySelectorAll("button")) : [];
       const inList = rove(others, (b) => b.hasAttribute("aria-current"));
-      const inGrid = rove(cells, (b) => b.getAttribute("aria-selected") === "true");
-      if (hadFocus) ((focusedKind === "square" ? inGrid : inList) || inList || inGrid || screen)
-        .focus();
+      const inGrid = keep ? null : rove(cells, (b) => b.getAttribute("aria-selected") === "true");
+      const focusLost = hadFocus && !box.contains(document.activeElement);
+      if (focusLost) {
+        ((focusedKind === "square" ? inGrid : inList) || inList || inGrid || screen).focus();
+      }
       announce.places(lines);
     }
     box.addEventListener("focusin", (e) => {
