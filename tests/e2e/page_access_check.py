@@ -273,10 +273,14 @@ def grid(driver, url):
         if at is None or at[:2] != expected:
             raise AssertionError("grid: %s from %s reaches %s, not %s"
                                  % (presses, start_at, at, expected))
-    # Enter on a square does what a click there does: it is chosen.
+    # Enter on a square does what a click there does: it is chosen, and the focus stays on the
+    # same element, so that a screen reader hears the square once, from the announcement.
+    page.script("document.activeElement.dataset.focusedBefore = 'yes'")
     page.keys(Keys.ENTER)
     page.wait_for("return document.activeElement.getAttribute('aria-selected') === 'true'",
                   "grid: Enter does not choose the square")
+    if page.script("return document.activeElement.dataset.focusedBefore") != "yes":
+        raise AssertionError("grid: choosing a square put the focus on another element")
 
 
 def luminance(rgb):
