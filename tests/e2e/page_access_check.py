@@ -352,12 +352,15 @@ def keyboard_pass(driver, url):
     page.click(*LAYOUT.square_middle(3, 2))
     page.wait_for("return document.querySelectorAll('#places button[data-kind=row]').length > 0",
                   "no panel rows")
+    # The key strip too, as the footer's button shows it on a desktop.
+    page.script("document.getElementById('strip-toggle').click();"
+                "document.getElementById('screen').focus();")
     time.sleep(0.5)
     reached = []
     for direction in (Keys.TAB, (Keys.SHIFT, Keys.TAB)):
         page.keys(Keys.F6)
         seen = []
-        for _ in range(30):
+        for _ in range(40):
             focused = page.script(FOCUSED)
             if focused is None or focused[:2] in seen:
                 break
@@ -368,7 +371,7 @@ def keyboard_pass(driver, url):
             page.keys(direction)
         page.script("document.getElementById('screen').focus()")
     names = sorted(set(f[0] for f in reached))
-    for expected in ("screen", "square", "menu", "link-button", "strip-toggle"):
+    for expected in ("screen", "square", "menu", "alt-key", "link-button", "strip-toggle"):
         if expected not in names:
             raise AssertionError("keyboard: Tab never reaches %s: %s" % (expected, names))
     view = page.script("return [innerWidth, innerHeight]")
