@@ -29,7 +29,7 @@
       ' with their letters\u2019 values and their sums; equal sums are marked';
     const head = document.createElement('thead');
     const headRow = document.createElement('tr');
-    ['Word', 'Letters and their values', 'Sum', 'Equal sums', ''].forEach(function (h) {
+    ['Word', 'Letters and their values', 'Sum', 'Equal sums', 'Remove'].forEach(function (h) {
       const th = cell('th', h);
       th.scope = 'col';
       headRow.append(th);
@@ -45,7 +45,8 @@
       const list = document.createElement('span');
       for (const character of word) {
         const value = study.letterValue(character);
-        const part = cell('span', character + ' ' + value);
+        // A blank is shown as the sign for one, so that it can be seen to count 0.
+        const part = cell('span', (character === ' ' ? '\u2423' : character) + ' ' + value);
         part.className = value ? 'letter' : 'letter zero';
         list.append(part, ' ');
       }

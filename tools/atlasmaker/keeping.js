@@ -193,7 +193,8 @@
         const caption = document.createElement('caption');
         caption.textContent = 'Your kept words in the order you kept them';
         const head = document.createElement('tr');
-        ['Word', 'Value', 'Your note', 'In veldran\u2019s dictionary', ''].forEach(function (h) {
+        const heads = ['Word', 'Value', 'Your note', 'In veldran\u2019s dictionary', 'Remove'];
+        heads.forEach(function (h) {
           const th = document.createElement('th');
           th.scope = 'col';
           th.textContent = h;
