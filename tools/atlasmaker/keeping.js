@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The student's kept words: "Keep" and "Compare" beside every name and word of the concordance,
-// the kept words beside the names and words of their value there, and kept.html, the list of
+// The student's kept words: "Keep" and "Compare" beside every name of a tablet's page and every
+// name and word of the concordance, the kept words beside the names and words of their value there, and kept.html, the list of
 // them with their values, their notes and their place in veldran's dictionary, the room left
 // there, and their export and import as CSV and as lines of the dictionary's own form.
 (function () {
@@ -285,6 +285,9 @@
 
   document.addEventListener('DOMContentLoaded', function () {
     if (!study) return;
+    document.querySelectorAll('tr.name td.letters').forEach(function (cell) {
+      cell.append(' ', study.actions(cell.closest('tr').dataset.letters));
+    });
     const concordance = document.querySelector('article.values table.by-value');
     if (concordance) setUpConcordance(concordance);
     const kept = document.querySelector('article.kept');
