@@ -249,6 +249,9 @@
     after.after(form);
     input.focus();
     cancel.addEventListener('click', function () { form.remove(); after.focus(); });
+    form.addEventListener('keydown', function (event) {
+      if (event.key === 'Escape') cancel.click();
+    });
     form.addEventListener('submit', function (event) {
       event.preventDefault();
       const fault = keep(word, input.value);
