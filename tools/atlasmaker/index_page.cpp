@@ -42,8 +42,13 @@ constexpr const char* kGlossary[][2] = {
     {"Number of Spirit", "A Spirit's value: the sum of its letters' gematric values."},
     {"variant letters",
      "A square that holds more than one letter reads its first, the principal letter, in "
-     "every name; a name reading such a square is marked *, and its spellings list every "
-     "letter the squares allow. In the tables the variants stand inside the square's entry: "
+     "every name veldran shows. A Senior, or a name read around a spirit square, that reads "
+     "such a square is marked *, and its spellings list every letter the squares allow, as the "
+     "program's list of spellings offers them. The Name of God and the King are read by their "
+     "squares' first letters alone, and the program offers them no other spelling: where a "
+     "square of theirs holds variants, the atlas lists their other readings on their rows, and "
+     "the search finds them by those too. In the tables the variants stand inside the square's "
+     "entry: "
      "on the FIRE tablet (3, 7 V/O) is row 3, column 7, which reads V or O."},
 };
 

@@ -56,7 +56,24 @@ std::string squares_cell(const AtlasName& name, const buffers::TabletGrid& grid,
     return "<td class=\"squares\">" + cell + "</td>";
 }
 
+// The other readings of a name the program reads by its squares' first letters alone.
+std::string readings_cell(const AtlasName& name) {
+    std::string cell = "<td class=\"spellings\"><span class=\"readings\">other readings";
+    if (name.all_readings - 1 > static_cast<long>(name.other_readings.size())) {
+        cell += " (" + std::to_string(name.other_readings.size()) + " of " +
+                std::to_string(name.all_readings - 1) + ")";
+    }
+    cell += ":";
+    for (const std::string& reading : name.other_readings) {
+        cell += " <span class=\"reading\">" + escaped(reading) + "</span>";
+    }
+    return cell +
+           "</span> <span class=\"first-letters\">(veldran reads each square's first "
+           "letter)</span></td>";
+}
+
 std::string spellings_cell(const AtlasName& name) {
+    if (!name.other_readings.empty()) return readings_cell(name);
     if (name.spellings.empty()) {
         const char* why = name.listed.role == NameRole::archangel      ? "as its Kerub"
                           : name.listed.role == NameRole::ruling_angel ? "as its Spirit"
@@ -190,9 +207,13 @@ std::string legend(const tablet::TabletInfo& info, const buffers::TabletGrid& gr
            "column), both counted from 1 at the top left, as the numbers round the picture and "
            "the letter table count them; a square's variant letters stand inside its entry" +
            (example.empty() ? "" : ", as in " + example) +
-           ". A <span class=\"marker\">*</span> marks a name that reads a square with variant "
-           "letters, as the panel marks it; its spellings are those its list offers, in the same "
-           "order. Values are the sums of the letters' gematric values. The "
+           ". A <span class=\"marker\">*</span> marks a Senior or a name read around a spirit "
+           "square that reads a square with variant letters, as the panel marks it; its spellings "
+           "are those its list offers, in the same "
+           "order. The Name of God and the King take their squares' first letters, as veldran "
+           "reads "
+           "them; where such a square holds variants their rows list the other readings. Values "
+           "are the sums of the letters' gematric values. The "
            "<a href=\"index.html#glossary\">glossary</a> says what each kind of name reads.</p>\n";
 }
 
