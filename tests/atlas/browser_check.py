@@ -22,13 +22,13 @@
   phone      at 390 and 320 px: no page scrolls sideways, the pinned picture takes at most 35 %
              of the screen's height, a followed link and a search result show their row wholly
              below it
-  no script  with scripts off, a tablet's page still shows every name and its squares
+  noscript   with scripts off, a tablet's page still shows every name and its squares
   axe        axe-core finds no violation on the index, a tablet's page, values.html, a handout,
              and in all.html's landmarks and ids
 
 Needs Debian's chromium, chromium-driver, python3-selenium (run with /usr/bin/python3),
 poppler-utils, and axe-core under tests/page/node_modules (tests/page/install_packages.sh).
-Usage: browser_check.py ATLAS_DIR, with VELDRAN_LAYOUT_JSON naming the build's description of the
+Usage: browser_check.py [--only CHECK,...] ATLAS_DIR, with VELDRAN_LAYOUT_JSON naming the build's description of the
 screen (tests/support/screen_layout.py).
 Exit status 0 when all is well, 1 otherwise."""
 
@@ -242,8 +242,14 @@ cell.click();
 const article = cell.closest('article');
 return {names: Array.from(article.querySelectorAll('.lookup a')).map(a => a.hash.slice(1)),
         boxes: Array.from(article.querySelectorAll('.overlay .box')).map(b => b.dataset.square),
+        heading: article.querySelector('.lookup p').textContent,
         focused: document.activeElement === cell};
 """
+
+
+# The squares of the FIRE tablet with variant letters, (column, row) from 0, as the lookup
+# writes their letters.
+FIRE_VARIANTS = {"6,2": " V/O", "1,3": " p/b", "4,4": " o/a", "6,12": " P/q"}
 
 
 def check_lookup(driver, atlas_dir):
@@ -258,6 +264,11 @@ def check_lookup(driver, atlas_dir):
             if sorted(shown["names"]) != expected:
                 fail("%s (%d, %d): the lookup lists %s, the names reading it are %s"
                      % (tablet, row + 1, column + 1, sorted(shown["names"]), expected))
+            where = "(%d, %d%s)" % (row + 1, column + 1, FIRE_VARIANTS.get(square, ""))
+            heading = ("1 name reads" if len(expected) == 1 else "%d names read" % len(expected)) \
+                + " the square " + where + (":" if expected else ".")
+            if shown["heading"] != heading:
+                fail("%s: the lookup says %r, not %r" % (tablet, shown["heading"], heading))
             if shown["boxes"] != [square] or not shown["focused"]:
                 fail("%s (%d, %d): chosen, it outlines %s" % (tablet, row + 1, column + 1,
                                                              shown["boxes"]))
@@ -280,6 +291,16 @@ def check_lookup(driver, atlas_dir):
         "return document.querySelectorAll('table.letter-table [tabindex=\"0\"]').length")
     if stops != 1:
         fail("%s: the letter table has %d Tab stops" % (tablet, stops))
+    # A move stops at the grid's edges, also sideways.
+    for start, key in (("11,0", Keys.ARROW_RIGHT), ("0,1", Keys.ARROW_LEFT),
+                       ("3,0", Keys.ARROW_UP), ("3,12", Keys.ARROW_DOWN)):
+        cell = driver.find_element(By.CSS_SELECTOR,
+                                   "table.letter-table td[data-square='%s']" % start)
+        driver.execute_script("arguments[0].focus()", cell)
+        ActionChains(driver, duration=0).send_keys(key).perform()
+        at = driver.execute_script("return document.activeElement.dataset.square")
+        if at != start:
+            fail("%s: %s on the square %s moves to %s" % (tablet, key, start, at))
 
 
 _SEARCH = """
@@ -288,6 +309,7 @@ input.value = arguments[0];
 input.dispatchEvent(new Event('input'));
 const results = input.form.querySelector('.results');
 return {links: Array.from(results.querySelectorAll('a')).map(a => a.getAttribute('href')),
+        shown: Array.from(results.querySelectorAll('a')).map(a => a.textContent),
         text: results.textContent};
 """
 
@@ -300,29 +322,50 @@ def all_names(atlas_dir):
     return names
 
 
+def search_key(text):
+    """A name as the atlas's search compares it: in lower case, without blanks, V as U, Y and J
+    as I (W kept)."""
+    return re.sub(r"\s+", "", text.lower()).replace("v", "u").replace("y", "i").replace("j", "i")
+
+
 def check_search(driver, atlas_dir):
     names = all_names(atlas_dir)
     # A name's second spelling, which is none of the names' principal letters.
     spelled = next(r for r in names.values() if len(r.spellings) > 1
                    and all(n.letters.lower() != r.spellings[1].lower() for n in names.values()))
+
+    def by_form(query):
+        return lambda r: search_key(query) in [search_key(s) for s in
+                                               [r.letters] + r.spellings + r.readings]
+    # (what, query, the rows it finds, or a test of the rows that have it; the letters the
+    # first result shows, or None)
     cases = [
-        ("a name in another case", "pSTA", lambda r: r.letters.lower() == "psta"
-         or "psta" in [s.lower() for s in r.spellings]),
+        ("a name in another case", "pSTA", by_form("pSTA"), None),
         ("a spelling that is not the principal one", spelled.spellings[1],
-         lambda r: spelled.spellings[1].lower() in [s.lower() for s in [r.letters] + r.spellings]),
-        ("a value", "72", lambda r: r.value == 72),
-        ("a value of many names", " 31 ", lambda r: r.value == 31),
-        ("no such name", "qqqq", lambda r: False),
-        ("no such value", "99999", lambda r: False),
+         by_form(spelled.spellings[1]), None),
+        ("a King's other reading", "ICZHHCAL", ["earth.html#earth-king"], "iCzhihal"),
+        ("a King's other reading in lower case", "iczhhcal", ["earth.html#earth-king"], None),
+        ("an Archangel by its Kerub's other spelling", "Exgzd",
+         ["air.html#air-fire-archangel-8-8"], "Exgsd"),
+        ("the whole Name of God", "oro ibah aozpi", ["air.html#air-god-1"], "oro ibAh aozpi"),
+        ("the whole Name of God without blanks", "oroibahaozpi", ["air.html#air-god-1"], None),
+        ("U for the tablet's V", "autotar", ["air.html#air-senior-5"], "AVToTar"),
+        ("a value", "72", lambda r: r.value == 72, None),
+        ("a value of many names", " 31 ", lambda r: r.value == 31, None),
+        ("no such name", "qqqq", [], None),
+        ("no such value", "99999", [], None),
     ]
     for page in ("index.html", "water.html", "values.html"):
         driver.get("file://" + os.path.join(atlas_dir, page))
-        for what, query, matches in cases:
+        for what, query, matches, letters in cases:
             shown = driver.execute_script(_SEARCH, query)
-            expected = sorted(h for h, r in names.items() if matches(r))
+            expected = sorted(matches if isinstance(matches, list)
+                              else [h for h, r in names.items() if matches(r)])
             if sorted(shown["links"]) != expected:
                 fail("%s: searching %s (%r) lists %s, not %s" % (page, what, query,
                                                                    shown["links"][:4], expected[:4]))
+            if letters is not None and shown["shown"][:1] != [letters]:
+                fail("%s: searching %s (%r) shows %s" % (page, what, query, shown["shown"][:1]))
             if not expected and "No name or value" not in shown["text"]:
                 fail("%s: searching %s says %r" % (page, what, shown["text"]))
 
@@ -477,7 +520,12 @@ def check_axe(driver, atlas_dir):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("atlas_dir")
+    parser.add_argument("--only", help="the checks to run, by the names above, with commas")
     args = parser.parse_args()
+    only = set(args.only.split(",")) if args.only else None
+
+    def wanted(check):
+        return only is None or check in only
     atlas_dir = os.path.abspath(args.atlas_dir)
     if not os.path.exists(AXE):
         print("no axe-core: run tests/page/install_packages.sh")
@@ -486,19 +534,28 @@ def main():
     driver.set_script_timeout(60)
     try:
         with tempfile.TemporaryDirectory() as scratch:
-            check_outlines(driver, atlas_dir)
-            check_numbers(driver, atlas_dir)
-            check_lookup(driver, atlas_dir)
-            check_search(driver, atlas_dir)
-            check_without_script(driver, atlas_dir)
-            check_print(driver, atlas_dir, scratch, fail)
-            check_printed_tablet(driver, atlas_dir)
-            check_axe(driver, atlas_dir)
+            if wanted("outlines"):
+                check_outlines(driver, atlas_dir)
+            if wanted("numbers"):
+                check_numbers(driver, atlas_dir)
+            if wanted("lookup"):
+                check_lookup(driver, atlas_dir)
+            if wanted("search"):
+                check_search(driver, atlas_dir)
+            if wanted("noscript"):
+                check_without_script(driver, atlas_dir)
+            if wanted("print"):
+                check_print(driver, atlas_dir, scratch, fail)
+                check_printed_tablet(driver, atlas_dir)
+            if wanted("axe"):
+                check_axe(driver, atlas_dir)
         console_errors(driver, "the last page")
     finally:
         driver.quit()
-    check_dictionary_columns(atlas_dir)
-    check_phone(atlas_dir)
+    if wanted("columns"):
+        check_dictionary_columns(atlas_dir)
+    if wanted("phone"):
+        check_phone(atlas_dir)
     if failures:
         print("%d failures" % len(failures))
         return 1
