@@ -16,8 +16,8 @@
   search     a table of cases (a name in another case, a spelling, a value, nothing) finds the
              names of all four tablets that have it; a result followed shows its row
   print      all.html, a tablet's page and the handouts through Page.printToPDF at A4 and Letter
-             (print_pdf.py), and the printed tablet's letters at 4.5:1 or more in grey, with no
-             picture printed
+             (print_pdf.py), the printed tablet's letters at 4.5:1 or more in grey, with no
+             picture printed, and the names tables' columns at the print style's widths
   columns    at 1280 px and wider the WATER page's dictionary lines keep their columns
   phone      at 390 and 320 px: no page scrolls sideways, the pinned picture takes at most 35 %
              of the screen's height, a followed link and a search result show their row wholly
@@ -488,6 +488,51 @@ def check_printed_tablet(driver, atlas_dir):
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
 
+_COLUMNS = """
+// Each names table's columns as laid out: the class of the column's <col> and its share of the
+// table's width in per cent.
+return Array.from(document.querySelectorAll('.names table:not(.letter-table)')).map(table => {
+  const width = table.getBoundingClientRect().width;
+  const cols = Array.from(table.querySelectorAll('col')).map(c => c.className);
+  const heads = Array.from(table.querySelectorAll('thead tr:last-child th'));
+  return heads.map((th, i) => [cols[i], 100 * th.getBoundingClientRect().width / width]);
+});
+"""
+
+
+def print_column_widths(atlas_dir):
+    """The print style's width of each column of a names table, in per cent, by its <col>'s
+    class (the page cannot read a style sheet's rules from file://)."""
+    with open(os.path.join(atlas_dir, "atlas.css"), encoding="utf-8") as css:
+        text = css.read()
+    printed = text[text.index("@media print"):]
+    return {m.group(1): float(m.group(2))
+            for m in re.finditer(r"\.names col\.([a-z]+) \{ width: ([\d.]+)%; \}", printed)}
+
+
+def check_print_columns(driver, atlas_dir):
+    """In print every names table's columns take the print style's widths, within 2 %."""
+    widths = print_column_widths(atlas_dir)
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        for page in ("water.html", "all.html"):
+            driver.get("file://" + os.path.join(atlas_dir, page))
+            tables = driver.execute_script(_COLUMNS)
+            if len(widths) != 6 or not tables:
+                fail("%s: the print style gives %s for the names tables' columns"
+                     % (page, widths))
+                continue
+            for number, columns in enumerate(tables, 1):
+                for name, percent in columns:
+                    want = widths.get(name)
+                    if want is None or abs(percent - want) > 0.02 * want:
+                        fail("%s, table %d: the %s column prints %.1f %% wide, the style "
+                             "gives %s %%" % (page, number, name, percent, want))
+                        break
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+
 def console_errors(driver, what):
     for entry in driver.get_log("browser"):
         if entry["level"] == "SEVERE":
@@ -547,6 +592,7 @@ def main():
             if wanted("print"):
                 check_print(driver, atlas_dir, scratch, fail)
                 check_printed_tablet(driver, atlas_dir)
+                check_print_columns(driver, atlas_dir)
             if wanted("axe"):
                 check_axe(driver, atlas_dir)
         console_errors(driver, "the last page")

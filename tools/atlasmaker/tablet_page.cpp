@@ -15,7 +15,8 @@ using tablet::NameRole;
 
 bool is_angel(const AtlasName& name) { return name.prefix != '\0'; }
 
-// A square with its variant letters inside its own entry: "(3, 7 v/o)".
+}  // namespace
+
 std::string square_entry(const tablet::Square& square, const buffers::TabletGrid& grid) {
     std::string entry = square_text(square);
     const char* text = grid.at(square.column, square.row).text;
@@ -34,6 +35,8 @@ std::string square_entry(const tablet::Square& square, const buffers::TabletGrid
     }
     return "<span class=\"square\">" + entry + "</span>";
 }
+
+namespace {
 
 // The squares cell: each square in reading order, its variant letters inside its entry.
 std::string squares_cell(const AtlasName& name, const buffers::TabletGrid& grid,
@@ -157,7 +160,11 @@ std::string name_row(const RowContext& context, const AtlasName& name,
 // The head of a names table; its first row, shown in print only, says on every printed page
 // which tablet and which section the table holds.
 std::string table_head(const std::string& running_title) {
-    return "<thead><tr class=\"running\"><th colspan=\"6\" scope=\"colgroup\">" + running_title +
+    // The columns' widths in print stand on their <col>s: a fixed table layout takes them from
+    // there, not from a head row's cells when a spanning row comes first.
+    return "<colgroup><col class=\"name\"><col class=\"letters\"><col class=\"value\">"
+           "<col class=\"squares\"><col class=\"spellings\"><col class=\"dictionary\">"
+           "</colgroup>\n<thead><tr class=\"running\"><th colspan=\"6\" scope=\"colgroup\">" + running_title +
            "</th></tr>\n<tr><th scope=\"col\">Name</th><th scope=\"col\">Letters</th>"
            "<th scope=\"col\">Value</th><th scope=\"col\">Squares (row, column from 1)</th>"
            "<th scope=\"col\">Spellings</th><th scope=\"col\">Dictionary</th></tr></thead>\n";
