@@ -17,7 +17,8 @@
              names of all four tablets that have it; a result followed shows its row
   print      all.html, a tablet's page and the handouts through Page.printToPDF at A4 and Letter
              (print_pdf.py), the printed tablet's letters at 4.5:1 or more in grey, with no
-             picture printed, and the names tables' columns at the print style's widths
+             picture printed, the names tables' columns at the print style's widths, and no
+             printed page speaking of links
   columns    at 1280 px and wider the WATER page's dictionary lines keep their columns
   phone      at 390 and 320 px: no page scrolls sideways, the pinned picture takes at most 35 %
              of the screen's height, a followed link and a search result show their row wholly
@@ -533,6 +534,20 @@ def check_print_columns(driver, atlas_dir):
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
 
+def check_print_speaks_of_no_links(driver, atlas_dir):
+    """Printed, no page speaks of links or of what a pointer or a field on the screen does."""
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        for page in ("index.html", "values.html", "fire.html", "fire-handout.html"):
+            driver.get("file://" + os.path.join(atlas_dir, page))
+            text = driver.execute_script("return document.body.innerText")
+            said = re.findall(r"[^.]*\b(?:links?|linked|point at|search field)\b[^.]*", text, re.I)
+            if said:
+                fail("%s: printed, it says %r" % (page, said[0].strip()))
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+
 def console_errors(driver, what):
     for entry in driver.get_log("browser"):
         if entry["level"] == "SEVERE":
@@ -593,6 +608,7 @@ def main():
                 check_print(driver, atlas_dir, scratch, fail)
                 check_printed_tablet(driver, atlas_dir)
                 check_print_columns(driver, atlas_dir)
+                check_print_speaks_of_no_links(driver, atlas_dir)
             if wanted("axe"):
                 check_axe(driver, atlas_dir)
         console_errors(driver, "the last page")

@@ -44,7 +44,8 @@ std::string values_page(const std::vector<TabletSheet>& sheets) {
         "<article class=\"values\" aria-labelledby=\"values-title\">\n"
         "<h1 id=\"values-title\">The names by value</h1>\n<p>Every value a name of the four "
         "tablets has, from the smallest, with each name of that value, its kind and its "
-        "place, linked to its row on its tablet's page. A Spirit's value is its Number of "
+        "place<span class=\"screen-only\">, linked to its row on its tablet's page</span>. "
+        "A Spirit's value is its Number of "
         "Spirit.</p>\n<table class=\"by-value\">\n<caption>The names of the four tablets by "
         "their values</caption>\n<thead><tr><th scope=\"col\">Value</th><th scope=\"col\">"
         "Names</th></tr></thead>\n<tbody>\n";

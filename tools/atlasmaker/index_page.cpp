@@ -67,11 +67,13 @@ std::string index_page(const std::vector<TabletSheet>& sheets) {
         "spellings where a square holds variant letters, and its lines in the program's "
         "dictionary.</p>\n<p>Squares are written (row, column), both counted from 1 at the top "
         "left, as the numbers round each picture and each tablet's table of letters count "
-        "them. On a tablet's page, point at a name or move to it with the keyboard (Tab, or the "
+        "them.<span class=\"screen-only\"> On a tablet's page, point at a name or move to it with "
+        "the keyboard (Tab, or the "
         "arrow keys once on a name) and its squares are outlined on the picture, numbered in "
         "reading order; choose a square of the letter table to list every name that reads it. "
         "The search field at the top of each page finds a name by any of its spellings or by "
-        "its value; <a href=\"values.html\">the names by value</a> list every value.</p>\n";
+        "its value; <a href=\"values.html\">the names by value</a> list every "
+        "value.</span></p>\n";
     html += "<h2>Contents</h2>\n<ol class=\"toc\">\n";
     for (const TabletSheet& sheet : sheets) {
         const tablet::TabletInfo& info = *sheet.names.tablet;

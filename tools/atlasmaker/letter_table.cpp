@@ -27,11 +27,12 @@ std::string percent(double value) {
 }  // namespace
 
 std::string letter_table(const tablet::TabletInfo& info, const buffers::TabletGrid& grid) {
-    std::string html = "<table class=\"letter-table\" data-tablet=\"" + lower_case(info.name) +
-                       "\">\n<caption>The letters of the " + info.name +
-                       " tablet, rows and columns counted from 1 at the top left; a square's "
-                       "variant letters follow its principal letter</caption>\n<thead><tr>"
-                       "<td></td>";
+    std::string html =
+        "<table class=\"letter-table\" data-tablet=\"" + lower_case(info.name) +
+        "\">\n<caption>The letters of the " + info.name +
+        " tablet, rows and columns counted from 1 at the top left; a square's "
+        "variant letters follow its principal letter after a slash</caption>\n<thead><tr>"
+        "<td></td>";
     for (int column = 0; column < tablet::kTabletColumns; ++column) {
         html += "<th scope=\"col\">" + std::to_string(column + 1) + "</th>";
     }

@@ -164,7 +164,8 @@ std::string table_head(const std::string& running_title) {
     // there, not from a head row's cells when a spanning row comes first.
     return "<colgroup><col class=\"name\"><col class=\"letters\"><col class=\"value\">"
            "<col class=\"squares\"><col class=\"spellings\"><col class=\"dictionary\">"
-           "</colgroup>\n<thead><tr class=\"running\"><th colspan=\"6\" scope=\"colgroup\">" + running_title +
+           "</colgroup>\n<thead><tr class=\"running\"><th colspan=\"6\" scope=\"colgroup\">" +
+           running_title +
            "</th></tr>\n<tr><th scope=\"col\">Name</th><th scope=\"col\">Letters</th>"
            "<th scope=\"col\">Value</th><th scope=\"col\">Squares (row, column from 1)</th>"
            "<th scope=\"col\">Spellings</th><th scope=\"col\">Dictionary</th></tr></thead>\n";
