@@ -9,7 +9,8 @@
              its caption names the tablet spirit name
   numbers    for every name of every tablet (and of FIRE on the phones), each reading-order
              number is wholly in sight, under no outline and no other number; the numbers round
-             the picture stand by their rows and columns
+             the picture stand by their rows and columns, at 11 px or more, each apart from the
+             others
   lookup     the letter table is one Tab stop moved through by the arrow keys; every square of
              the FIRE tablet, chosen, lists exactly the names whose squares include it and
              outlines that square
@@ -226,6 +227,24 @@ figure.querySelectorAll('.numbers .row').forEach(function (n, i) {
     hidden.push('row number ' + n.textContent + ' stands off its row');
   }
 });
+// Every number round the picture at 11 px or more, its text clear of every other number's by
+// a pixel at the least.
+const texts = Array.from(figure.querySelectorAll('.numbers span')).map(function (n) {
+  const range = document.createRange();
+  range.selectNodeContents(n);
+  return {n: n, r: range.getBoundingClientRect(), size: parseFloat(getComputedStyle(n).fontSize)};
+});
+texts.forEach(function (a, i) {
+  if (a.size < 11) hidden.push('number ' + a.n.textContent + ' at ' + a.size + ' px');
+  texts.slice(i + 1).forEach(function (b) {
+    const dx = Math.max(a.r.left - b.r.right, b.r.left - a.r.right);
+    const dy = Math.max(a.r.top - b.r.bottom, b.r.top - a.r.bottom);
+    if (dx < 1 && dy < 0) {
+      hidden.push(a.n.className + ' number ' + a.n.textContent + ' against ' + b.n.className +
+                  ' number ' + b.n.textContent + ', ' + dx.toFixed(1) + ' px apart');
+    }
+  });
+});
 return hidden;
 """
 
@@ -388,13 +407,14 @@ def check_phone(atlas_dir):
     for width, height in ((390, 844), (320, 568)):
         driver = open_browser(width, height, mobile=True)
         try:
-            for page in ("index.html", "fire.html", "all.html", "values.html",
-                         "fire-handout.html"):
+            for page in ["index.html", "fire.html", "all.html", "values.html"] + \
+                    ["%s-handout.html" % t.lower() for t in TABLETS]:
                 driver.get("file://" + os.path.join(atlas_dir, page))
-                wide = driver.execute_script(
-                    "return [document.documentElement.scrollWidth, innerWidth]")
-                if wide[0] > wide[1]:
-                    fail("%d px: %s is %d px wide" % (width, page, wide[0]))
+                # A phone widens its layout to a page wider than the screen, and innerWidth
+                # with it: the page is measured against the screen's own width.
+                wide = driver.execute_script("return document.documentElement.scrollWidth")
+                if wide > width:
+                    fail("%d px: %s is %d px wide" % (width, page, wide))
             # The numbers on the small picture as on the large one.
             check_numbers(driver, atlas_dir, ["FIRE"], " at %d px" % width)
             url = "file://" + os.path.join(atlas_dir, "fire.html")

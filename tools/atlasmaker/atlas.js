@@ -60,7 +60,11 @@
 
   function describe(row) {
     const label = row.querySelector('th .label').textContent;
-    const squares = row.querySelector('td.squares').textContent;
+    // Each square's entry kept whole on its line, as the tables keep it.
+    const squares = Array.from(row.querySelector('td.squares').childNodes).map(function (node) {
+      return node.classList && node.classList.contains('square')
+        ? node.textContent.replace(/ /g, '\u00a0') : node.textContent;
+    }).join('');
     return label + ' ' + row.dataset.letters + ': ' + squares;
   }
 
