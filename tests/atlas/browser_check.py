@@ -30,8 +30,8 @@
 
 Needs Debian's chromium, chromium-driver, python3-selenium (run with /usr/bin/python3),
 poppler-utils, and axe-core under tests/page/node_modules (tests/page/install_packages.sh).
-Usage: browser_check.py [--only CHECK,...] ATLAS_DIR, with VELDRAN_LAYOUT_JSON naming the build's description of the
-screen (tests/support/screen_layout.py).
+Usage: browser_check.py [--only CHECK,...] ATLAS_DIR, with VELDRAN_LAYOUT_JSON naming the
+build's description of the screen (tests/support/screen_layout.py).
 Exit status 0 when all is well, 1 otherwise."""
 
 import argparse
@@ -382,8 +382,8 @@ def check_search(driver, atlas_dir):
             expected = sorted(matches if isinstance(matches, list)
                               else [h for h, r in names.items() if matches(r)])
             if sorted(shown["links"]) != expected:
-                fail("%s: searching %s (%r) lists %s, not %s" % (page, what, query,
-                                                                   shown["links"][:4], expected[:4]))
+                fail("%s: searching %s (%r) lists %s, not %s"
+                     % (page, what, query, shown["links"][:4], expected[:4]))
             if letters is not None and shown["shown"][:1] != [letters]:
                 fail("%s: searching %s (%r) shows %s" % (page, what, query, shown["shown"][:1]))
             if not expected and "No name or value" not in shown["text"]:

@@ -250,7 +250,9 @@
         });
         wholes = next;
       });
-      const first = entries.find(function (e) { return e.page === page && e.kind.startsWith('Name of God'); });
+      const first = entries.find(function (e) {
+        return e.page === page && e.kind.startsWith('Name of God');
+      });
       entries.push({page: page, id: first.id, place: first.place, kind: 'Name of God, whole',
                     letters: wholes[0], value: null, keys: wholes.map(searchKey)});
     });
