@@ -468,7 +468,8 @@ def relative_luminance(rgb):
 
 def check_printed_tablet(driver, atlas_dir):
     """In print the tablet is its letter table, black on white: every letter at 4.5:1 or more
-    against its square in grey, and no picture (no solid field) printed."""
+    against its square in grey, a square's variants after a slash, and no picture (no solid
+    field) printed."""
     driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
     try:
         for page in ("water.html", "all.html", "water-handout.html"):
@@ -493,11 +494,16 @@ def check_printed_tablet(driver, atlas_dir):
                   });
                 const images = Array.from(document.images).filter(
                   i => i.getBoundingClientRect().width > 0).length;
-                return {cells: cells, images: images};""")
+                const slashes = Array.from(document.querySelectorAll('table.letter-table .alt'))
+                  .map(e => getComputedStyle(e, '::before').content);
+                return {cells: cells, images: images, slashes: slashes};""")
             if shown["images"]:
                 fail("%s: %d pictures printed" % (page, shown["images"]))
             if not shown["cells"] or not all(c[3] for c in shown["cells"]):
                 fail("%s: the letter table is not printed" % page)
+            if not all(c == '"/"' for c in shown["slashes"]):
+                fail("%s: a square's variants print after %s, not a slash"
+                     % (page, sorted(set(shown["slashes"]))))
             for text, colour, ground_colour, _ in shown["cells"]:
                 lighter, darker = sorted((relative_luminance(colour),
                                           relative_luminance(ground_colour)), reverse=True)

@@ -227,34 +227,36 @@
   }
   window.atlasSearchKey = searchKey;
 
+  // Whether `key` is one form of each of `parts` (each a list of forms' keys) in turn.
+  function joins(key, parts) {
+    if (parts.length === 0) return key === '';
+    return parts[0].some(function (form) {
+      return key.startsWith(form) && joins(key.slice(form.length), parts.slice(1));
+    });
+  }
+
   // What the search looks in: each name of names.js as {page, id, place, kind, letters, value,
-  // keys}, and each tablet's whole Name of God, its three parts with their blanks, found by
-  // its letters (every reading of its parts) and not by a value, which values.html lists only
-  // for its parts.
+  // finds(key)}, and each tablet's whole Name of God, its three parts with their blanks, found
+  // by any reading of each part in turn and not by a value, which values.html lists only for
+  // its parts.
   function searchEntries() {
     const entries = [];
     const parts = {};
     (window.atlasNames || []).forEach(function (n) {
-      const forms = [n[4]].concat(n[6]);
+      const keys = [n[4]].concat(n[6]).map(searchKey);
       entries.push({page: n[0], id: n[1], place: n[2], kind: n[3], letters: n[4], value: n[5],
-                    keys: forms.map(searchKey)});
-      if (n[3].startsWith('Name of God')) (parts[n[0]] = parts[n[0]] || []).push(forms);
+                    finds: function (key) { return keys.indexOf(key) >= 0; }});
+      if (n[3].startsWith('Name of God')) {
+        (parts[n[0]] = parts[n[0]] || []).push({entry: entries.at(-1), keys: keys});
+      }
     });
     Object.keys(parts).forEach(function (page) {
       const words = parts[page];
-      let wholes = [''];
-      words.forEach(function (forms, i) {
-        const next = [];
-        wholes.forEach(function (w) {
-          forms.forEach(function (f) { next.push(i === 0 ? f : w + ' ' + f); });
-        });
-        wholes = next;
-      });
-      const first = entries.find(function (e) {
-        return e.page === page && e.kind.startsWith('Name of God');
-      });
+      const first = words[0].entry;
+      const keys = words.map(function (w) { return w.keys; });
       entries.push({page: page, id: first.id, place: first.place, kind: 'Name of God, whole',
-                    letters: wholes[0], value: null, keys: wholes.map(searchKey)});
+                    letters: words.map(function (w) { return w.entry.letters; }).join(' '),
+                    value: null, finds: function (key) { return joins(key, keys); }});
     });
     return entries;
   }
@@ -271,7 +273,7 @@
       return entries.filter(function (e) { return e.value === Number(q); });
     }
     const key = searchKey(q);
-    return entries.filter(function (e) { return e.keys.indexOf(key) >= 0; });
+    return entries.filter(function (e) { return e.finds(key); });
   }
 
   function setUpSearch() {
