@@ -45,8 +45,8 @@ std::string values_page(const std::vector<TabletSheet>& sheets) {
         "<h1 id=\"values-title\">The names by value</h1>\n<p>Every value a name of the four "
         "tablets has, from the smallest, with each name of that value, its kind and its "
         "place<span class=\"screen-only\">, linked to its row on its tablet's page</span>. "
-        "A Spirit's value is its Number of "
-        "Spirit.</p>\n<table class=\"by-value\">\n<caption>The names of the four tablets by "
+        "A Spirit's value is its Number of Spirit.</p>\n<table class=\"by-value\">\n<caption>The "
+        "names of the four tablets by "
         "their values</caption>\n<thead><tr><th scope=\"col\">Value</th><th scope=\"col\">"
         "Names</th></tr></thead>\n<tbody>\n";
     for (const auto& [value, found] : by_value) {

@@ -90,8 +90,7 @@ std::string handout_page(const TabletSheet& sheet) {
             "table and in a square's entry (row, column variants); a <span class=\"marker\">*"
             "</span> marks a Senior, or a name read around a spirit square, that reads such a "
             "square and so has other spellings.<span class=\"screen-only\"> Every name links to "
-            "its row in the "
-            "atlas.</span></p>\n<div class=\"handout-tablet\">\n" +
+            "its row in the atlas.</span></p>\n<div class=\"handout-tablet\">\n" +
             letter_table(info, sheet.grid) + whole_tablet(sheet.names, sheet.grid) +
             "</div>\n<div class=\"handout-quadrants\">\n";
     for (tablet::SubQuadrant quadrant : tablet::kSubQuadrantOrder) {
