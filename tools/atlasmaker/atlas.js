@@ -3,7 +3,8 @@
 // squares of the name pointed at or moved to on the picture, numbered in reading order, from
 // the square geometry the page carries; it makes the letter table one keyboard stop whose
 // squares, chosen, list the names that read them; on every page it adds the search, which finds
-// a name of any tablet by any of its spellings or by its value in names.js.
+// a name of any tablet by any of its spellings or other readings, compared as searchKey folds
+// them, or by its value in names.js.
 (function () {
   'use strict';
 
@@ -225,6 +226,7 @@
   function searchKey(text) {
     return text.toLowerCase().replace(/\s+/g, '').replace(/v/g, 'u').replace(/[yj]/g, 'i');
   }
+  // For the atlas's other scripts, which compare names as the search does.
   window.atlasSearchKey = searchKey;
 
   // Whether `key` is one form of each of `parts` (each a list of forms' keys) in turn.
