@@ -11,17 +11,20 @@
              number is wholly in sight, under no outline and no other number; the numbers round
              the picture stand by their rows and columns, at 11 px or more, each apart from the
              others
-  lookup     the letter table is one Tab stop moved through by the arrow keys; every square of
-             the FIRE tablet, chosen, lists exactly the names whose squares include it and
-             outlines that square
-  search     a table of cases (a name in another case, a spelling, a value, nothing) finds the
-             names of all four tablets that have it; a result followed shows its row
+  lookup     the letter table is one Tab stop moved through by the arrow keys, which stop at its
+             edges; every square of the FIRE tablet, chosen, lists exactly the names whose
+             squares include it, saying how many as the tables write the square ("(3, 7 V/O)"),
+             and outlines that square
+  search     a table of cases (a name in another case, a spelling, a King's other reading, an
+             Archangel by its Kerub's spelling, the whole Name of God with and without blanks, U
+             for V, a value, nothing) finds the names of all four tablets that have it, shown as
+             the tablet has them; a result followed shows its row
   print      all.html, a tablet's page and the handouts through Page.printToPDF at A4 and Letter
              (print_pdf.py), the printed tablet's letters at 4.5:1 or more in grey, with no
              picture printed, the names tables' columns at the print style's widths, and no
              printed page speaking of links
   columns    at 1280 px and wider the WATER page's dictionary lines keep their columns
-  phone      at 390 and 320 px: no page scrolls sideways, the pinned picture takes at most 35 %
+  phone      at 390 and 320 px: no page (the handouts among them) is wider than the screen, the pinned picture takes at most 35 %
              of the screen's height, a followed link and a search result show their row wholly
              below it
   noscript   with scripts off, a tablet's page still shows every name and its squares
