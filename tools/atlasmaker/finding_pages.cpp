@@ -28,7 +28,7 @@ std::string quoted(std::string_view text) {
 std::string names_script(const std::vector<TabletSheet>& sheets) {
     std::string js =
         "// The names of the four tablets for the atlas's search, made by the atlas maker: each "
-        "is\n// [page, row anchor, place, kind, letters, value, spellings].\n"
+        "is\n// [page, row anchor, place, kind, letters, value, other forms it is found by].\n"
         "window.atlasNames = [\n";
     for (const TabletSheet& sheet : sheets) {
         const tablet::TabletInfo& info = *sheet.names.tablet;
@@ -36,9 +36,9 @@ std::string names_script(const std::vector<TabletSheet>& sheets) {
             js += "[" + quoted(file_of(info, ".html")) + "," + quoted(name.id) + "," +
                   quoted(place_of(info, name)) + "," + quoted(name.label) + "," +
                   quoted(name.letters) + "," + std::to_string(name.value) + ",[";
-            for (std::size_t k = 1; k < name.spellings.size(); ++k) {
-                if (k > 1) js += ",";
-                js += quoted(name.spellings[k]);
+            for (std::size_t k = 0; k < name.search_forms.size(); ++k) {
+                if (k > 0) js += ",";
+                js += quoted(name.search_forms[k]);
             }
             js += "]],\n";
         }
