@@ -10,7 +10,7 @@ from one origin:
   address's ?kept=, the tab's storage); the tab's journey comes back after a reload while the
   kept words stay, and is refused with a sentence once they have changed; a recorded link made
   with other kept words, or with kept words on a page that has none, is refused the same way,
-  and one made with the same words is followed;
+  one made with the same words is followed, and one made without kept words runs without them;
 - a word kept in the atlas's tab shows the page's "Restart into them" notice.
 Usage: /usr/bin/python3 kept_words_check.py WEB_DIR"""
 
@@ -123,6 +123,20 @@ def check_recorded(driver, url):
         if refused == followed:
             fail("the recorded link made with ZAZAZ, opened with %s: %r"
                  % (kept, page.script(STATUS)))
+    # A journey made without kept words runs without them, on a page that has some.
+    keep(driver, url, [])
+    page = open_page(driver, url, "")
+    page.keys(Keys.ENTER)
+    time.sleep(0.5)
+    code = journey_code(page)
+    screen = page.script(SCREEN_TEXT)
+    keep(driver, url, [("ZAZAZ", "a word of mine")])
+    page = open_page(driver, url, "#" + code)
+    time.sleep(0.5)
+    if not page.script(STATUS).startswith("This recorded journey was made without kept words") \
+            or page.script(SCREEN_TEXT) != screen or page.script("return location.search"):
+        fail("a journey made without kept words, on a page with some: %r"
+             % page.script(STATUS))
     keep(driver, url, [])
 
 

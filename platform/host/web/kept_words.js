@@ -8,9 +8,9 @@
 //
 // A recorded journey pages through the dictionary as it was when it was recorded. The page
 // writes a mark of the kept lines into its address ("?kept=MARK", none when no word is written)
-// and into the tab's storage beside the tab's journey; a recorded link, or the tab's journey on
-// a reload, whose mark is not the mark of the lines written now is not followed, and the status
-// line says why. Named links (text=, number=, ...) need no mark: they open on whatever the
+// and into the tab's storage beside the tab's journey. A recorded link, or the tab's journey on
+// a reload, made without kept words runs without them; one whose mark is another than the mark
+// of the lines the page would write now is not followed, and the status line says why. Named links (text=, number=, ...) need no mark: they open on whatever the
 // dictionary holds.
 "use strict";
 
@@ -44,12 +44,14 @@ const veldranKeptWords = (() => {
     return hash.toString(16).padStart(8, "0");
   }
 
-  const text = keptText();
-  const mark = markOf(text);
+  let text = keptText();
+  let mark = markOf(text);
   const store = storage();
 
   // The link the page opens, if it is a recorded journey: its mark, from the address for a
-  // link followed, from the tab's storage for the tab's journey brought back.
+  // link followed, from the tab's storage for the tab's journey brought back. A journey made on
+  // the shipped dictionary alone runs on it alone again; one made with other kept words than
+  // the page has now cannot be replayed.
   const open = Module.arguments && Module.arguments[0] === "--open" ? Module.arguments[1] : "";
   if (open.startsWith("#v1.")) {
     const entry = performance.getEntriesByType("navigation")[0];
@@ -57,7 +59,12 @@ const veldranKeptWords = (() => {
         (entry !== undefined && (entry.type === "reload" || entry.type === "back_forward"));
     const linkMark = cameBack && store ? store.getItem(MARK) || ""
                                        : new URLSearchParams(location.search).get("kept") || "";
-    if (linkMark !== mark) {
+    if (linkMark === "" && mark !== "") {
+      text = "";
+      mark = "";
+      byId("status").textContent = "This recorded journey was made without kept words: " +
+          "veldran runs without yours until it starts again.";
+    } else if (linkMark !== mark) {
       delete Module.arguments;
       const sentence = mark === ""
           ? "The recorded journey was not followed: it was made with kept words, and this " +
