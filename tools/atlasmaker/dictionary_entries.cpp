@@ -2,6 +2,7 @@
 #include "tools/atlasmaker/dictionary_entries.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "dictionary/number_rule.h"
 
@@ -18,7 +19,9 @@ std::string_view trimmed(std::string_view text) {
 DictionaryEntry entry_of(std::string_view line, std::size_t dot, int line_number) {
     DictionaryEntry entry;
     entry.line = line_number;
-    // The line is at most the program's 40,000 bytes, so its offsets fit the number rule's.
+    // The program reads at most 40,000 bytes, so a line's offsets fit the number rule's; a longer
+    // text's line is read as far as they reach.
+    line = line.substr(0, std::numeric_limits<std::uint16_t>::max());
     entry.value = dictionary::entry_number(line.data(), static_cast<std::uint16_t>(line.size()),
                                            static_cast<std::uint16_t>(dot));
     const std::string_view before = line.substr(0, dot);
@@ -46,7 +49,9 @@ std::vector<DictionaryEntry> dictionary_entries(
         start = end + 1;
         ++line_number;
         const std::size_t dot = line.find('.');
-        if (dot == std::string_view::npos) continue;
+        if (dot == std::string_view::npos || dot > std::numeric_limits<std::uint16_t>::max()) {
+            continue;
+        }
         DictionaryEntry entry = entry_of(line, dot, line_number);
         entry.tablet_name = std::any_of(
             tablet_names.begin(), tablet_names.end(), [&](const dictmaker::NamedWord& named) {

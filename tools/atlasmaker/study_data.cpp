@@ -49,10 +49,17 @@ std::size_t longest(bool as_word) {
     return most;
 }
 
-// `text` as a JavaScript string literal of plain ASCII and TABs.
+// `text` as a JavaScript string literal: the line's separators are TABs and printable ASCII.
 std::string quoted(std::string_view text) {
     std::string out = "\"";
-    for (char c : text) out += c == '\t' ? std::string("\\t") : std::string(1, c);
+    for (char c : text) {
+        if (c == '\t') {
+            out += "\\t";
+            continue;
+        }
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
     return out + "\"";
 }
 
