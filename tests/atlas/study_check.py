@@ -142,7 +142,7 @@ def check_calculator(driver, atlas, word_values):
 
 _TABLE = """
 return Array.from(document.querySelectorAll('table.side-by-side tbody tr')).map(
-  r => [r.querySelector('th').textContent, r.querySelector('td.letters').textContent.trim(),
+  r => [r.querySelector('th').textContent, r.querySelector('td.letter-values').textContent.trim(),
         r.querySelector('td.sum').textContent, r.classList.contains('equal')]);
 """
 
@@ -348,7 +348,9 @@ def check_keeping(driver, atlas, scratch):
 def check_axe_and_phone(driver, atlas):
     with open(AXE, encoding="utf-8") as source:
         axe = source.read()
-    pages = ["values.html", "compare.html#w=HCOMA&w=BITOM&w=NANTA&w=EXARP", "kept.html"]
+    # A comparison with a long word as well, whose letters must wrap on a phone.
+    pages = ["values.html", "compare.html#w=HCOMA&w=BITOM&w=NANTA&w=" + "IADOIASMOMAR" * 5,
+             "kept.html"]
     setup = ("atlasStudy.keep('HCOMA', 'a note'); atlasStudy.keep('IADOIASMOMARS', '');"
              "const i = document.getElementById('atlas-calculator'); i.value = 'hcoma';"
              "i.dispatchEvent(new Event('input'));")

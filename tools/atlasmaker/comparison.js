@@ -41,7 +41,7 @@
       const th = cell('th', word);
       th.scope = 'row';
       const letters = document.createElement('td');
-      letters.className = 'letters';
+      letters.className = 'letter-values';
       const list = document.createElement('span');
       for (const character of word) {
         const value = study.letterValue(character);
