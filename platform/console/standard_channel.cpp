@@ -140,22 +140,13 @@ QueuedCount queued_count_of(int fd) {
 }
 
 std::optional<int> queued_bytes(int fd, QueuedCount kind) {
+    unsigned long request = 0;
+    if (kind == QueuedCount::socket || kind == QueuedCount::local_socket) request = SIOCOUTQ;
+    if (kind == QueuedCount::terminal) request = TIOCOUTQ;
+    if (kind == QueuedCount::pipe) request = FIONREAD;
+    if (request == 0) return std::nullopt;
     int count = 0;
-    int result = -1;
-    switch (kind) {
-        case QueuedCount::socket:
-        case QueuedCount::local_socket:
-            result = ioctl(fd, SIOCOUTQ, &count);
-            break;
-        case QueuedCount::terminal:
-            result = ioctl(fd, TIOCOUTQ, &count);
-            break;
-        case QueuedCount::pipe:
-            result = ioctl(fd, FIONREAD, &count);
-            break;
-        case QueuedCount::none:
-            break;
-    }
+    const int result = ioctl(fd, request, &count);
     if (result != 0 || count < 0) return std::nullopt;
     return count;
 }
