@@ -295,8 +295,10 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 }
 
 // What the kernel's count of queued bytes shows of a reader on each link, read on the program's
-// side after 300 bytes and after the reader has taken 1 of them: the channel's progress rests on
-// these, so a kernel that counted otherwise shows here first.
+// side after 300 bytes and after the reader has taken 1 of them: only a pipe's count falls by the
+// byte; a local socket's falls once the whole piece is taken, TCP's as the other system takes
+// the bytes in, and a pseudo-terminal's is always 0. The channel's progress rests on these, so a
+// kernel that counted otherwise shows here first.
 TEST(StoppedReading, TheKernelCountsQueuedBytesAsEachLinkAllows) {
     struct Case {
         Link link;
@@ -316,6 +318,13 @@ TEST(StoppedReading, TheKernelCountsQueuedBytesAsEachLinkAllows) {
         ASSERT_EQ(write(ends.program_out, text.data(), text.size()), 300) << name_of(c.link);
         pollfd entry{ends.caller_receive, POLLIN, 0};
         ASSERT_EQ(poll(&entry, 1, kGuardSeconds * 1000), 1) << name_of(c.link);
+        // Over TCP the count falls to 0 once the other system has acknowledged the bytes, which
+        // it does whether its program reads them or not.
+        const auto settled = Clock::now() + std::chrono::seconds(kGuardSeconds);
+        while (c.link == Link::tcp && platform::queued_bytes(ends.program_out, c.kind) != 0 &&
+               Clock::now() < settled) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         const std::optional<int> before = platform::queued_bytes(ends.program_out, c.kind);
         char byte = 0;
         ASSERT_EQ(read(ends.caller_receive, &byte, 1), 1) << name_of(c.link);
