@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     if (const auto open = command.value(shell::kOpenOption)) {
         const auto link = shell::open_link(*open, nullptr);
         if (link.refusal.empty())
-            host.replay(link.journey);
+            host.replay(link.journey, shell::key_not_taken_refusal);
         else
             host.link_refused(link.refusal);
     }
