@@ -8,13 +8,14 @@ window under a private Xvfb (frames compared as the window checks compare them);
 headless Chromium (the canvas pixel for pixel, the status line). Prints the figures: links
 followed and refused, disagreements, and each host's time a link (median and slowest).
 
-Usage: /usr/bin/python3 bench/platform/link_sweep.py [--count N] [--sanitize HEADLESS]
-           [--window] [--page] [--show-differences]
-(after the native build in build/; --page after scripts/build-web.sh)"""
+Usage: /usr/bin/python3 bench/platform/link_sweep.py [--count N] [--build DIR]
+           [--sanitize HEADLESS] [--window] [--page] [--show-differences]
+(after the native build in build/, or DIR; --page after scripts/build-web.sh)"""
 
 import argparse
 import hashlib
 import os
+import signal
 import statistics
 import subprocess
 import sys
@@ -25,9 +26,17 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import link_mutations  # noqa: E402
 
-RUN_DIR = os.path.join(ROOT, "build", "run")
-HEADLESS = os.path.join(ROOT, "build", "bin", "veldran-headless")
-WINDOW = os.path.join(ROOT, "build", "bin", "veldran")
+BUILD = os.path.join(ROOT, "build")
+RUN_DIR = HEADLESS = WINDOW = WEB = ""
+
+
+def use_build(folder):
+    """The programs, run directory and page of the build tree `folder` (bin/, run/, web/)."""
+    global RUN_DIR, HEADLESS, WINDOW, WEB
+    RUN_DIR = os.path.join(folder, "run")
+    HEADLESS = os.path.join(folder, "bin", "veldran-headless")
+    WINDOW = os.path.join(folder, "bin", "veldran")
+    WEB = os.path.join(folder, "web")
 PREFIX = "The link was not followed: "
 
 
@@ -126,7 +135,7 @@ class Page:
     def __init__(self):
         import browser_page
         self.browser_page = browser_page
-        self.server = browser_page.Server(os.path.join(ROOT, "build", "web"))
+        self.server = browser_page.Server(WEB)
         self.driver = browser_page.open_browser()
 
     def close(self):
@@ -160,11 +169,15 @@ def figures(name, times):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--count", type=int, default=1000)
+    parser.add_argument("--build", default=BUILD)
     parser.add_argument("--sanitize")
     parser.add_argument("--window", action="store_true")
     parser.add_argument("--page", action="store_true")
     parser.add_argument("--show-differences", action="store_true")
     args = parser.parse_args()
+    use_build(os.path.abspath(args.build))
+    # Ended from outside, the sweep still closes its display and browser.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     if args.sanitize:
         args.sanitize = os.path.abspath(args.sanitize)
     links = [("the garbled link", link_mutations.GARBLED)]

@@ -158,6 +158,22 @@ def mutated_links(count, seed=34):
 # alone), 4,004 characters.
 GARBLED = "#v1." + base64.urlsafe_b64encode(bytes([2] * 3000)).decode().rstrip("=")
 
+NOT_TAKEN = "the key of step %d of its journey is not taken where it comes."
+# A sample of them that ./test opens on every host, with the sentence each is refused with (none
+# when it is followed): mutations 0, 1, 7, 11, 28, 38, 43 and 59 of mutated_links(60), and the
+# garbled link, whose presses the splash's wait for a key drops.
+SAMPLE = [
+    ("#v1.AQBLAQ0cAQAScwLE9AIDAQAScwIM9QIDAQAScwJU9QIDAQAScwKk9QID", ""),
+    ("#v1.AQ0cAQASAlYWBGRuMTIxAQ0ceHg", NOT_TAKEN % 4),
+    ("#v1.AQ0cAQASZQIs0QIDARsBAQAS", "its journey ends the program."),
+    ("#v1.AkAhAwpBDRw", "its recorded journey cannot be read."),
+    ("#v1.Ah8MBQMBDRwCJBwAAwIk_AADAmQtAwJkLQMxNTcBDRx4", NOT_TAKEN % 10),
+    ("#v1.AQ0cAuwBAAEAEmUCLNECAwMBGwEBABI", NOT_TAKEN % 3),
+    ("#v1.AQ0cAQAScwLE9AIDAuNAAQMBABJzAgz1AgMBABIBABJzAlT1AgMBABJzAto4AwKk9QID", ""),
+    ("#v1.AkAhAwENHAMCfd0AArs4BQM", ""),
+    (GARBLED, ""),
+]
+
 if __name__ == "__main__":
     for code in RECORDED:
         assert encode(decode(code[3:])) == code, code
