@@ -146,7 +146,10 @@ LinkReading split_fields(std::string_view fragment, std::vector<Field>& fields) 
         if (!key || !value) return refused("it cannot be read");
         *key = lower(*key);
         for (const Field& f : fields) {
-            if (f.key == *key) return refused("it names its " + shown(*key) + " twice");
+            if (f.key != *key) continue;
+            const std::string name = shown(*key);
+            return refused(name.empty() ? "it names one of its parts twice"
+                                        : "it names its " + name + " twice");
         }
         fields.push_back({std::move(*key), std::move(*value)});
         start = end + 1;

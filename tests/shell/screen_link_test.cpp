@@ -92,6 +92,7 @@ TEST(ScreenLink, RefusesABadLinkWithASentence) {
         {"#tablet=water&TABLET=air", "it names its tablet twice"},
         {"#square=3,4&tablet=water&%53quare=3,8", "it names its square twice"},
         {"#analyze=a&Analyze=b", "it names its analyze twice"},
+        {"#%3Cb%3E=1&%3cb%3e=2", "it names one of its parts twice"},
         {"#tablet=water%", "it cannot be read"},
         {"#tab%2let=water", "it cannot be read"},
         // A square that is not a spirit square, with a list or none.
