@@ -499,6 +499,8 @@ def phone(driver, url, width, height):
                   size + ": no main screen")
     # Every control under the screen, with the notices that can show there, on the screen.
     page.script("document.getElementById('update').hidden = false;"
+                "if (document.getElementById('kept-notice')) "
+                "document.getElementById('kept-notice').hidden = false;"
                 "document.getElementById('restart').hidden = false;"
                 "document.getElementById('status').textContent = 'veldran has ended.';")
     time.sleep(0.2)
@@ -507,6 +509,8 @@ def phone(driver, url, width, height):
     if off:
         raise AssertionError("%s: controls off the screen: %s" % (size, off))
     page.script("document.getElementById('update').hidden = true;"
+                "if (document.getElementById('kept-notice')) "
+                "document.getElementById('kept-notice').hidden = true;"
                 "document.getElementById('restart').hidden = true;"
                 "document.getElementById('status').textContent = '';")
     # A second finger on the strip cancels the magnifier, and the lift clicks nothing.

@@ -22,6 +22,9 @@ struct TabletSheet {
     std::string program_page;
 };
 
+// A square as the tables write it, its variant letters inside its own entry: "(3, 7 V/O)".
+std::string square_entry(const tablet::Square& square, const buffers::TabletGrid& grid);
+
 // The <article> of one tablet.
 std::string tablet_article(const TabletSheet& sheet, const DictionaryLines& dictionary);
 
@@ -42,10 +45,6 @@ std::string handout_file(const tablet::TabletInfo& tablet);
 // A tablet's handout, a few printed pages to hand out: its letters numbered, its own names, and
 // each sub-quadrant's names with their values.
 std::string handout_page(const TabletSheet& sheet);
-
-// values.html: every value a name of the four tablets has, in order, with its names, each linked
-// to its row.
-std::string values_page(const std::vector<TabletSheet>& sheets);
 
 // names.js: every name of the four tablets as data for the pages' search, which reads it from
 // file:// as well as from a server.

@@ -64,9 +64,7 @@ bool fits_window(std::string_view line) {
     return end - 1u < kEndBeforeColumn;  // `end` is one past the last column drawn
 }
 
-std::string entry_line(const Entry& entry) {
-    return entry.word + "\t" + entry.gloss + "\t." + std::to_string(entry.value);
-}
+std::string line_of(const Entry& entry) { return entry_line(entry.word, entry.gloss, entry.value); }
 
 // The column counter each search starts a shown line with.
 constexpr std::uint16_t kShownStartCounters[] = {kNumberSearchStartColumn,
@@ -80,7 +78,7 @@ constexpr std::size_t kMaxGlossCharacters =
 // before the meaning's column and the meaning before the value's, each followed by a blank.
 // Returns what breaks, or an empty text.
 std::string column_fault(const Entry& entry) {
-    const std::string line = entry_line(entry);
+    const std::string line = line_of(entry);
     for (std::uint16_t start : kShownStartCounters) {
         bool word_fits = false;
         bool gloss_fits = false;
@@ -104,6 +102,31 @@ std::string column_fault(const Entry& entry) {
     return {};
 }
 
+// Whether the TAB runs of `line` reach each tab stop that its TABs ask for, in both searches: the
+// first part then ends before the meaning's column and the second before the value's.
+struct ColumnsKept {
+    bool first = true;
+    bool second = true;
+};
+
+ColumnsKept columns_kept(std::string_view line) {
+    const std::size_t tabs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
+    ColumnsKept kept;
+    for (std::uint16_t start : kShownStartCounters) {
+        bool first = false;
+        bool second = false;
+        dictionary::lay_out_line(
+            line.data(), line.data() + line.size(), start, [](std::uint16_t, char) {},
+            [&](std::uint16_t, std::uint16_t to) {
+                if (to == dictionary::kFirstTabStop) first = true;
+                if (to == dictionary::kSecondTabStop && first) second = true;
+            });
+        if (tabs >= 1 && !first) kept.first = false;
+        if (tabs >= 2 && !second) kept.second = false;
+    }
+    return kept;
+}
+
 std::string where(std::size_t line_number) {
     return "lexicon line " + std::to_string(line_number) + ": ";
 }
@@ -116,6 +139,7 @@ std::string read_lexicon(std::string_view lexicon, std::vector<Entry>& entries) 
     for (std::string_view raw : split(lexicon, '\n')) {
         ++line_number;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        if (raw.find('\0') != std::string_view::npos) return where(line_number) + "a NUL byte";
         if (raw.empty() || raw.front() == '#') continue;
         std::vector<std::string_view> fields = split(raw, '\t');
         if (fields.size() < 2 || fields.size() > 3) {
@@ -160,7 +184,7 @@ std::vector<std::string> dictionary_lines(std::vector<Entry>& entries, bool with
     if (with_tablet_names) lines.emplace_back(kTabletHeading);
     lines.emplace_back(kColumnsHeading);
     lines.emplace_back();
-    for (const Entry& entry : entries) lines.push_back(entry_line(entry));
+    for (const Entry& entry : entries) lines.push_back(line_of(entry));
     return lines;
 }
 
@@ -188,6 +212,22 @@ MadeDictionary join_lines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::string entry_line(std::string_view word, std::string_view gloss, int value) {
+    return std::string(word) + "\t" + std::string(gloss) + "\t." + std::to_string(value);
+}
+
+std::string entry_fault(std::string_view word, std::string_view gloss, int value) {
+    if (!is_word(word)) return "the word is not A to Z only";
+    if (!is_gloss(gloss)) return "the gloss is empty, holds a full stop or is not upper-case text";
+    const Entry entry{value, std::string(word), std::string(gloss), {}};
+    std::string fault = column_fault(entry);
+    if (fault.empty() && !fits_window(line_of(entry))) {
+        fault = "the line would reach column " + std::to_string(kEndBeforeColumn) +
+                " in the dictionary window";
+    }
+    return fault;
+}
+
 MadeDictionary make_dictionary(std::string_view lexicon,
                                const std::vector<NamedWord>& tablet_names) {
     std::vector<Entry> entries;
@@ -199,6 +239,18 @@ MadeDictionary make_dictionary(std::string_view lexicon,
         if (!fault.empty()) return {{}, entry.source + fault};
     }
     return join_lines(dictionary_lines(entries, !tablet_names.empty()));
+}
+
+std::string shown_line_fault(std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) return "a NUL byte, which ends the text there";
+    if (!fits_window(line)) {
+        return "the line reaches column " + std::to_string(kEndBeforeColumn) +
+               " in the dictionary window";
+    }
+    const ColumnsKept kept = columns_kept(line);
+    if (!kept.first) return "the text before the first TAB runs into the meaning's column";
+    if (!kept.second) return "the text before the second TAB runs into the value's column";
+    return {};
 }
 
 }  // namespace dictmaker
