@@ -438,22 +438,27 @@ const veldranPage = (() => {
       button.dataset.y = String(Math.floor(place.y + place.h / 2));
       return button;
     }
-    // The spirit squares as a grid of their rows; the chosen square is the selected cell.
+    // The spirit squares as a grid of their rows; the chosen square is the selected cell. A
+    // screen reader counts its rows and columns as the tablet does (the squares' names say them).
     function grid(squares) {
       const table = document.createElement("div");
       table.setAttribute("role", "grid");
       table.setAttribute("aria-label", "spirit squares");
+      table.setAttribute("aria-rowcount", "13");
+      table.setAttribute("aria-colcount", "12");
       let line = null;
       let lineNumber = null;
       for (const place of squares) {
-        const number = (/^row (\d+),/.exec(place.name) || [])[1];
+        const [, number, column] = /^row (\d+), column (\d+),/.exec(place.name) || [];
         if (!line || number !== lineNumber) {
           line = table.appendChild(document.createElement("div"));
           line.setAttribute("role", "row");
+          if (number) line.setAttribute("aria-rowindex", number);
           lineNumber = number;
         }
         const cell = line.appendChild(control(place));
         cell.setAttribute("role", "gridcell");
+        if (column) cell.setAttribute("aria-colindex", column);
         cell.setAttribute("aria-selected", String(place.current));
       }
       return table;
