@@ -62,6 +62,19 @@ void append(std::string& text, const ui::Place& place) {
                 place.height, place.name, sizeof place.name);
 }
 
+// A square's name: its row and column counted from 1, then its letter, or all its readings
+// ("row 4, column 2, p or b"); cut to fit `size`.
+void square_name(char* name, std::size_t size, int column, int row) {
+    const buffers::TabletCell& cell = buffers::tablet_grid->at(column, row);
+    int used = std::snprintf(name, size, "row %d, column %d, ", row + 1, column + 1);
+    const std::size_t letters = strnlen(cell.text, sizeof cell.text);
+    for (std::size_t i = 0; i < letters && used >= 0 && static_cast<std::size_t>(used) < size;
+         ++i) {
+        used += std::snprintf(name + used, size - static_cast<std::size_t>(used),
+                              i == 0 ? "%c" : " or %c", cell.text[i]);
+    }
+}
+
 // The spirit squares of the tablet on the screen, row by row.
 void append_squares(std::string& text) {
     const buffers::TabletState& state = *buffers::tablet_state;
@@ -69,8 +82,7 @@ void append_squares(std::string& text) {
         for (int column = 0; column < tablet::kTabletColumns; ++column) {
             if (!tablet::is_spirit_square(column, row)) continue;
             char name[ui::Place::kNameBytes];
-            std::snprintf(name, sizeof name, "row %d, column %d, %c", row + 1, column + 1,
-                          buffers::tablet_grid->at(column, row).text[0]);
+            square_name(name, sizeof name, column, row);
             const tablet::PixelArea area = tablet::square_area(column, row);
             ui::Place place = ui::pixel_place(ui::PlaceKind::square, area.left, area.top,
                                               tablet::kSquareWidth, tablet::kSquareHeight, name);
@@ -140,13 +152,17 @@ void append_panel(std::string& text) {
 std::string screen_places_text() {
     std::string text;
     const auto groups = ui::current_place_groups();
+    // A window open over the screen (the analysing window, the dictionary) takes every click
+    // but its own dialog's: nothing behind it is a control.
+    const bool windowed = !ui::open_windows().empty();
     bool modal = false;
     for (const ui::PlaceGroup* group : groups) {
         modal = modal || group->modal();
+        if (windowed && !group->modal()) continue;
         for (const ui::Place& place : group->places()) append(text, place);
     }
-    if (!modal && buffers::tablet_state != nullptr && buffers::tablet_name != nullptr &&
-        tablet::tablet_chosen()) {
+    if (!modal && !windowed && buffers::tablet_state != nullptr &&
+        buffers::tablet_name != nullptr && tablet::tablet_chosen()) {
         append_squares(text);
         append_panel(text);
     }

@@ -2,7 +2,8 @@
 """Measures a first visit to veldran's web page over a slow link: a local server that sends gzip
 as a static host does, and headless Chromium throttled to one slow 4G link (562.5 ms a round
 trip, 1,475 kbit/s down, 675 kbit/s up) with its CPU four times slower. Prints the bytes on the
-wire before the first frame, the time to it, the requests of the whole visit by file (the
+wire before the first frame, the time to it beside the least the link allows for those bytes (two
+round trips and the bytes at its rate), the requests of the whole visit by file (the
 service worker's included: each file's body comes once, a second request is a 304), and whether
 the page says that a new build is ready after one.
 Usage: /usr/bin/python3 bench/platform/page_first_visit.py [WEB_DIR]
@@ -28,6 +29,9 @@ import browser_page  # noqa: E402
 LINK = {"offline": False, "latency": 562.5, "downloadThroughput": 1475 * 1000 / 8,
         "uploadThroughput": 675 * 1000 / 8}
 CPU_SLOWDOWN = 4
+# What a first visit is meant to stay within over that link.
+GOAL_S = 3.0
+GOAL_BYTES = 160 * 1024
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
          ".webmanifest": "application/manifest+json", ".tsv": "text/tab-separated-values"}
 
@@ -127,8 +131,12 @@ def main():
         driver = browser_page.open_browser(390, 844, mobile=True)
         try:
             page, (first_ms, first_bytes) = visit(driver, server.url)
-            print("first frame: %.2f s after the navigation, %d bytes on the wire before it"
-                  % (first_ms / 1000, first_bytes))
+            # What the link alone allows for those bytes: two round trips (the page, then the
+            # files it names) and the bytes at the link's rate.
+            floor_s = 2 * LINK["latency"] / 1000 + first_bytes / LINK["downloadThroughput"]
+            print("first frame: %.2f s after the navigation (the link's own limit for its bytes: "
+                  "%.2f s), %d bytes on the wire before it; the goals: %.1f s and %d bytes"
+                  % (first_ms / 1000, floor_s, first_bytes, GOAL_S, GOAL_BYTES))
             page.wait_for("return navigator.serviceWorker.controller !== null",
                           "no service worker took the page", timeout_s=120)
             # The worker keeps the atlas after the program's files; give it the time to.

@@ -713,8 +713,7 @@ ANNOUNCED = [
     ("Down", lambda page: page.keys(Keys.ARROW_DOWN), "Select tablet, 2 of 4"),
     ("Up", lambda page: page.keys(Keys.ARROW_UP), "Analyze word, 1 of 4"),
     ("open a window", lambda page: page.keys(Keys.ENTER), "Anaylize Word. Word:"),
-    ("a typed letter", lambda page: page.keys("b"), "b"),
-    ("Backspace", lambda page: page.keys(Keys.BACKSPACE), "b removed"),
+    ("Backspace", lambda page: page.keys("b", Keys.BACKSPACE), "b removed"),
     ("close a window", lambda page: page.keys(Keys.ESCAPE, "x"), "Main screen"),
     ("open a dialog", lambda page: page.keys((Keys.ALT, "e"), "s"),
      "Select Elemental Tablet. AIR WATER FIRE EARTH"),
@@ -754,12 +753,25 @@ def screen_reader(driver, url):
         figures.append("%s %d" % (what, sum(map(len, said))))
     print("characters said: " + ", ".join(figures))
     tree = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-    buttons = [(n.get("name", {}).get("value", ""),
-                any(p["name"] == "pressed" and p["value"]["value"] == "true"
-                    for p in n.get("properties", [])))
-               for n in tree if n.get("role", {}).get("value") == "button"]
-    if ("row 3, column 4, c", True) not in buttons or ("Enochian", False) not in buttons:
-        raise AssertionError("screen reader: the accessibility tree's buttons are %s" % buttons)
+    def named(role, state):
+        return [(n.get("name", {}).get("value", ""),
+                 any(p["name"] == state and p["value"]["value"] is True
+                     for p in n.get("properties", [])))
+                for n in tree if n.get("role", {}).get("value") == role]
+    # The menu's title is a button, the squares the cells of a grid, the chosen one selected.
+    if ("Enochian", False) not in named("button", "pressed"):
+        raise AssertionError("screen reader: the accessibility tree's buttons are %s"
+                             % named("button", "pressed"))
+    cells = named("gridcell", "selected")
+    if ("row 3, column 4, c", True) not in cells or len(cells) != 64 or \
+            sum(selected for _, selected in cells) != 1:
+        raise AssertionError("screen reader: the accessibility tree's grid cells are %s" % cells)
+    if sum(1 for n in tree if n.get("role", {}).get("value") == "row") != 8:
+        raise AssertionError("screen reader: the grid of squares has not 8 rows")
+    hidden_field = [n for n in tree if n.get("name", {}).get("value", "") ==
+                    "Keys typed for veldran" and not n.get("ignored")]
+    if hidden_field:
+        raise AssertionError("screen reader: the unused key field is offered: %s" % hidden_field)
     links = [n.get("name", {}).get("value", "") for n in tree
              if n.get("role", {}).get("value") == "link"]
     if "the atlas's page of this tablet" not in links:
@@ -776,7 +788,7 @@ return Array.from(document.querySelectorAll('#places button'),
 def named_controls(driver, url, run_dir, headless, work):
     """With the keyboard alone, through the page's named controls: the menu's title, its item,
     the dialog's button, a spirit square, a panel row with spellings and a spelling of its list,
-    each chosen with Enter; the controls carry the current item and the pressed square, and the
+    each chosen with Enter; the controls carry the current item and the selected square, and the
     screen then equals the headless driver's after clicks at the same places."""
     page = browser_page.Page(driver, url)
     page.wait_for("return document.getElementById('picture-text').textContent.includes('splash')",
@@ -817,11 +829,14 @@ def named_controls(driver, url, run_dir, headless, work):
     choose("button", "WATER", [Keys.ARROW_RIGHT])
     page.wait_for("return document.querySelectorAll('#places button[data-kind=square]').length "
                   "=== 64", "controls: the WATER tablet does not give its 64 spirit squares")
+    # The squares are a grid of their own, the next stop of Tab after the menu bar's title.
+    page.keys(Keys.TAB)
     choose("square", "row 3, column 4, c", [Keys.ARROW_RIGHT])
-    page.wait_for("return document.querySelector('#places [aria-pressed=true]') !== null && "
-                  "document.querySelector('#places [aria-pressed=true]').textContent === "
-                  "'row 3, column 4, c'", "controls: the chosen square is not the pressed one")
+    page.wait_for("return document.querySelector('#places [aria-selected=true]') !== null && "
+                  "document.querySelector('#places [aria-selected=true]').textContent === "
+                  "'row 3, column 4, c'", "controls: the chosen square is not the selected one")
     # A panel row with spellings opens their list; its second entry is chosen.
+    page.keys((Keys.SHIFT, Keys.TAB))
     choose("row", "intelligence Obgota", [Keys.ARROW_RIGHT])
     page.wait_for("return document.querySelectorAll('#places button[data-kind=entry]').length > 1",
                   "controls: the list of spellings gives no entries")

@@ -145,7 +145,11 @@ def read_png_rgb(path):
     """The pixels of an 8-bit RGB or an indexed PNG (as the headless driver writes its shots),
     as RGB bytes, line 0 first."""
     with open(path, "rb") as f:
-        data = f.read()
+        return png_rgb(f.read(), path)
+
+
+def png_rgb(data, path="PNG"):
+    """The pixels of PNG bytes (8-bit RGB or RGBA, or indexed) as RGB bytes, line 0 first."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n", path
     pos, idat, palette = 8, b"", b""
     while pos < len(data):
@@ -153,7 +157,8 @@ def read_png_rgb(path):
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
             width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert interlace == 0 and (colour, depth) in ((2, 8), (3, 1), (3, 2), (3, 4), (3, 8)), path
+            assert interlace == 0 and (colour, depth) in (
+                (2, 8), (6, 8), (3, 1), (3, 2), (3, 4), (3, 8)), path
         elif kind == b"PLTE":
             palette = body
         elif kind == b"IDAT":
@@ -162,6 +167,12 @@ def read_png_rgb(path):
     raw = zlib.decompress(idat)
     if colour == 2:
         return b"".join(_unfilter(raw, height, width * 3, 3))
+    if colour == 6:
+        rgba = b"".join(_unfilter(raw, height, width * 4, 4))
+        rgb = bytearray(len(rgba) // 4 * 3)
+        for k in range(3):
+            rgb[k::3] = rgba[k::4]
+        return bytes(rgb)
     out = bytearray()
     per_byte = 8 // depth
     for row in _unfilter(raw, height, (width * depth + 7) // 8, 1):
@@ -177,6 +188,12 @@ def differing_pixels(a, b):
 
 class Page:
     """The page open in a browser: input as a person gives it, the canvas as it shows."""
+
+    def screenshot(self):
+        """The viewport as it shows, as (width, height, RGB bytes)."""
+        png = self.driver.get_screenshot_as_png()
+        width, height = struct.unpack(">II", png[16:24])
+        return width, height, png_rgb(png)
 
     def __init__(self, driver, url):
         self.driver = driver

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The screen's places as the web page's named controls get them: the WATER tablet's spirit
-// squares by row, column and letter, the selected one current, the panel's rows with spellings
-// and the square's names, and nothing of the tablet while a dialog takes the clicks.
+// squares by row, column and letters, the selected one current, the panel's rows with spellings
+// and the square's names, and nothing of the tablet while a dialog or a window takes the clicks.
 #include "shell/screen_places.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +52,49 @@ TEST_F(ScreenPlaces, TheTabletsSpiritSquaresAndThePanelsRowsWithSpellings) {
     dialog.set({ui::cell_place(ui::PlaceKind::button, 20, 38, 4, "OK")});
     EXPECT_TRUE(lines_of("square").empty());
     EXPECT_EQ(lines_of("button"), std::vector<std::string>{"button\t0\t296\t266\t32\t14\tOK"});
+}
+
+TEST_F(ScreenPlaces, ASquareIsNamedWithAllItsReadings) {
+    use_tablet_text(test_tablet::shipped_tablet_text());
+    open(3);
+    const auto squares = lines_of("square");
+    ASSERT_EQ(squares.size(), 64U);
+    const auto named = [&](const std::string& name) {
+        for (const std::string& line : squares) {
+            if (line.size() >= name.size() &&
+                line.compare(line.size() - name.size(), name.size(), name) == 0)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(named("\trow 4, column 2, p or b"));
+}
+
+// A window over the screen takes the clicks: neither the tablet nor a lasting group (the menu
+// bar) behind it is offered, but the window's own dialog is.
+TEST_F(ScreenPlaces, NothingBehindAnOpenWindow) {
+    use_tablet_text(test_tablet::shipped_tablet_text());
+    open(2);
+    ui::PlaceGroup bar(false);
+    bar.set({ui::cell_place(ui::PlaceKind::menu_title, 1, 3, 8, "Enochian")});
+    ASSERT_EQ(lines_of("square").size(), 64U);
+    ASSERT_EQ(lines_of("menu").size(), 1U);
+
+    const int window = 0;
+    ui::note_window_open(&window, 7, 20, 17, 60);
+    EXPECT_TRUE(lines_of("square").empty());
+    EXPECT_TRUE(lines_of("row").empty());
+    EXPECT_TRUE(lines_of("names").empty());
+    EXPECT_TRUE(lines_of("menu").empty());
+    EXPECT_EQ(lines_of("window").size(), 1U);
+    {
+        ui::PlaceGroup dialog(true);
+        dialog.set({ui::cell_place(ui::PlaceKind::button, 13, 38, 4, "Word")});
+        EXPECT_EQ(lines_of("button").size(), 1U);
+    }
+    ui::note_window_closed(&window);
+    EXPECT_EQ(lines_of("square").size(), 64U);
+    EXPECT_EQ(lines_of("menu").size(), 1U);
 }
 
 }  // namespace

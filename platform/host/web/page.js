@@ -44,6 +44,7 @@ const veldranPage = (() => {
   touchScreen(region, keys, clickAt);
   const places = namedControls(announce);
   const worker = serviceWorker();
+  footerRoom();
 
   const restart = byId("restart");
   restart.addEventListener("click", () => location.reload());
@@ -105,6 +106,8 @@ const veldranPage = (() => {
       const link = document.createElement("a");
       link.href = letters;
       link.textContent = "the atlas's page of this tablet";
+      // The region is not seen, so its link is no stop of the Tab key; a screen reader reads it.
+      link.tabIndex = -1;
       pictureText.append(" Its letters can be read as text on ", link, ".");
     }
 
@@ -199,11 +202,21 @@ const veldranPage = (() => {
     field.addEventListener("input", (e) => {
       if (!composing && !e.isComposing) takeInput();
     });
+    // The field and its label are hidden from assistive technology while the field is not in use.
+    const fieldLabel = document.querySelector("label[for=keyboard-field]");
+    function fieldInUse(used) {
+      for (const e of [field, fieldLabel]) {
+        if (used) e.removeAttribute("aria-hidden");
+        else e.setAttribute("aria-hidden", "true");
+      }
+      keyboardKey.setAttribute("aria-pressed", used ? "true" : "false");
+    }
     field.addEventListener("focus", () => {
       resetField();
-      keyboardKey.setAttribute("aria-pressed", "true");
+      fieldInUse(true);
     });
-    field.addEventListener("blur", () => keyboardKey.setAttribute("aria-pressed", "false"));
+    field.addEventListener("blur", () => fieldInUse(false));
+    fieldInUse(document.activeElement === field);
     resetField();
 
     // The strip shows by itself on touch screens; the footer's button shows or hides it anywhere.
@@ -252,24 +265,28 @@ const veldranPage = (() => {
 
   // The finger on the screen. A tap is a left click at the pixel under the finger (on the splash,
   // which waits for a key, it is Enter). A finger that rests longer than a tap, or slides, shows
-  // the magnifier: the area round the finger at four times its size, with the point marked;
-  // sliding moves the point, lifting clicks there, and sliding off the screen or a second finger
-  // cancels. Two fingers zoom and pan the page as the browser does (the style lets no single
-  // finger scroll). After a touch the pointer's arrow is hidden until a real mouse moves.
+  // the magnifier: the area round the finger at four times its size, with the point marked, the
+  // same size on the screen at any zoom of the page and never over the finger; sliding moves the
+  // point, lifting clicks there, and sliding off the screen or a second finger anywhere on the
+  // page cancels. Two fingers zoom and pan the page as the browser does (the style lets no
+  // single finger scroll). The pointer's arrow shows only once a mouse has moved, and hides
+  // again after a touch.
   function touchScreen(region, keys, click) {
     const magnifier = byId("magnifier");
     const glass = magnifier.getContext("2d", {alpha: false});
     const HOLD_MS = 300;
     const SLOP_PX = 8;        // a finger that moves less than this is still tapping
     const ZOOM = 4;           // the magnifier's scale, against the screen as shown
-    const GAP_PX = 28;        // between the finger and the magnifier
+    const GAP_PX = 28;        // between the finger and the magnifier, on the device's screen
+    const WIDTH_PX = 160;     // the magnifier's size on the device's screen
+    const HEIGHT_PX = 100;
     let finger = null;        // {id, x, y, startX, startY, timer, magnifying}
     let gesture = false;      // two fingers are zooming until every finger is up
 
-    const touched = (on) => document.body.classList.toggle("touched", on);
-    document.addEventListener("pointerdown", (e) => touched(e.pointerType === "touch"), true);
+    const mouseSeen = (on) => document.body.classList.toggle("mouse-seen", on);
+    document.addEventListener("pointerdown", (e) => mouseSeen(e.pointerType === "mouse"), true);
     document.addEventListener("pointermove", (e) => {
-      if (e.pointerType === "mouse") touched(false);
+      if (e.pointerType === "mouse") mouseSeen(true);
     }, true);
 
     function stop() {
@@ -282,12 +299,35 @@ const veldranPage = (() => {
       magnifier.hidden = false;
       drawMagnifier();
     }
+    // The visible part of the page, in the page's CSS pixels, and how far it is zoomed.
+    function visible() {
+      const v = window.visualViewport;
+      return v ? {left: v.offsetLeft, top: v.offsetTop, width: v.width, height: v.height,
+                  scale: v.scale || 1}
+        : {left: 0, top: 0, width: innerWidth, height: innerHeight, scale: 1};
+    }
+    // Where the magnifier of w x h stands for a finger at (x, y): above it where there is room,
+    // else below, else beside it, always inside the visible part of the page.
+    function magnifierPlace(x, y, w, h, gap, view) {
+      const clamp = (v, low, high) => Math.min(Math.max(v, low), Math.max(low, high));
+      const left = clamp(x - w / 2, view.left, view.left + view.width - w);
+      const top = clamp(y - h / 2, view.top, view.top + view.height - h);
+      if (y - gap - h >= view.top) return [left, y - gap - h];
+      if (y + gap + h <= view.top + view.height) return [left, y + gap];
+      if (x - gap - w >= view.left) return [x - gap - w, top];
+      return [clamp(x + gap, view.left, view.left + view.width - w), top];
+    }
     function drawMagnifier() {
       const {x, y} = finger;
       const s = screen.getBoundingClientRect();
-      const w = magnifier.offsetWidth;
-      const h = magnifier.offsetHeight;
-      const ratio = window.devicePixelRatio || 1;
+      const view = visible();
+      const w = WIDTH_PX / view.scale;
+      const h = HEIGHT_PX / view.scale;
+      magnifier.style.width = w + "px";
+      magnifier.style.height = h + "px";
+      magnifier.style.borderWidth = (2 / view.scale) + "px";
+      magnifier.style.borderRadius = (8 / view.scale) + "px";
+      const ratio = (window.devicePixelRatio || 1) * view.scale;
       if (magnifier.width !== Math.round(w * ratio)) magnifier.width = Math.round(w * ratio);
       if (magnifier.height !== Math.round(h * ratio)) magnifier.height = Math.round(h * ratio);
       // The frame pixels of the area: the magnifier's size shrunk by the zoom, round the point.
@@ -303,30 +343,35 @@ const veldranPage = (() => {
       // The point: a ring round it, with a gap where it is.
       const cx = magnifier.width / 2;
       const cy = magnifier.height / 2;
-      glass.lineWidth = 2 * ratio;
+      const dot = window.devicePixelRatio || 1;
+      glass.lineWidth = 2 * dot;
       for (const [colour, radius] of [["#000", 7], ["#fff", 5]]) {
         glass.strokeStyle = colour;
         glass.beginPath();
-        glass.arc(cx, cy, radius * ratio, 0, 2 * Math.PI);
+        glass.arc(cx, cy, radius * dot, 0, 2 * Math.PI);
         glass.stroke();
       }
-      // Wholly inside the visible part of the page, above the finger where there is room.
-      const view = window.visualViewport ||
-        {offsetLeft: 0, offsetTop: 0, width: innerWidth, height: innerHeight};
-      const left = Math.min(Math.max(x - w / 2, view.offsetLeft),
-                            view.offsetLeft + view.width - w);
-      let top = y - GAP_PX - h;
-      if (top < view.offsetTop) top = Math.min(y + GAP_PX, view.offsetTop + view.height - h);
+      // Its size with the border, as laid out.
+      const box = magnifier.getBoundingClientRect();
+      const [left, top] = magnifierPlace(x, y, box.width, box.height, GAP_PX / view.scale, view);
       magnifier.style.left = left + "px";
       magnifier.style.top = top + "px";
     }
 
-    screen.addEventListener("touchstart", (e) => {
-      if (gesture || e.touches.length > 1) {
+    // A second finger anywhere on the page (the screen, the strip, the footer) cancels the
+    // magnifier and the tap, and the gesture lasts until every finger is up.
+    document.addEventListener("touchstart", (e) => {
+      if (e.touches.length > 1) {
         stop();
         gesture = true;
-        return;
       }
+    }, {capture: true, passive: true});
+    const fingersUp = (e) => { if (e.touches.length === 0) gesture = false; };
+    document.addEventListener("touchend", fingersUp, {capture: true, passive: true});
+    document.addEventListener("touchcancel", fingersUp, {capture: true, passive: true});
+
+    screen.addEventListener("touchstart", (e) => {
+      if (gesture || e.touches.length > 1) return;
       const t = e.changedTouches[0];
       finger = {id: t.identifier, x: t.clientX, y: t.clientY, startX: t.clientX,
                 startY: t.clientY, magnifying: false, timer: 0};
@@ -353,7 +398,6 @@ const veldranPage = (() => {
     screen.addEventListener("touchend", (e) => {
       // No mouse events and no click follow the touch.
       e.preventDefault();
-      if (e.touches.length === 0) gesture = false;
       if (!finger) return;
       const t = Array.from(e.changedTouches).find((c) => c.identifier === finger.id);
       if (!t) return;
@@ -362,27 +406,74 @@ const veldranPage = (() => {
       if (region.splashShown()) keys.typeKey("Enter");
       else click(x, y);
     }, {passive: false});
-    screen.addEventListener("touchcancel", (e) => {
-      stop();
-      if (e.touches.length === 0) gesture = false;
-    });
+    screen.addEventListener("touchcancel", stop);
     screen.addEventListener("contextmenu", (e) => e.preventDefault());
   }
 
   // The places of the screen a click acts on, as the program gives them, made named controls
   // over the screen: the menu bar's titles, the open menu's items, a dialog's buttons, the
   // tablet's spirit squares, the panel's rows with spellings, a spelling list's entries.
-  // Choosing one clicks the program at its middle. One control of them is in the tab order (the
-  // one last focused, else the current one, else the first); the arrows, Home and End move among
-  // them, and Esc goes back to the screen. The mouse and the finger pass through them to the
-  // screen. The program's other lines (its windows, its entry field, the square's names) go to
-  // the announcer.
+  // Choosing one clicks the program at its middle. The spirit squares are a grid: the arrows
+  // move a row or a column of them, Home and End to the ends of the row, Ctrl+Home and Ctrl+End
+  // to the first and the last square, stopping at the edges. The other controls are a list, which
+  // the arrows, Home and End move along. Each of the two has one control in the tab order (the
+  // one last focused, else the current or the chosen one, else the first), and Esc goes back to
+  // the screen. The mouse and the finger pass through them to the screen. The program's other
+  // lines (its windows, its entry field, the square's names) go to the announcer.
   function namedControls(announce) {
     const box = byId("places");
-    const CONTROLS = new Set(["menu", "item", "button", "square", "row", "entry"]);
+    const CONTROLS = new Set(["menu", "item", "button", "row", "entry"]);
     let focusedName = null;
+    let gridLayout = "";
+    function control(place) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.dataset.kind = place.kind;
+      button.textContent = place.name;
+      button.tabIndex = -1;
+      Object.assign(button.style, {
+        left: (place.x * 100 / 640) + "%", top: (place.y * 100 / 350) + "%",
+        width: (place.w * 100 / 640) + "%", height: (place.h * 100 / 350) + "%"});
+      button.dataset.x = String(Math.floor(place.x + place.w / 2));
+      button.dataset.y = String(Math.floor(place.y + place.h / 2));
+      return button;
+    }
+    // The spirit squares as a grid of their rows; the chosen square is the selected cell. A
+    // screen reader counts its rows and columns as the tablet does (the squares' names say them).
+    function grid(squares) {
+      const table = document.createElement("div");
+      table.setAttribute("role", "grid");
+      table.setAttribute("aria-label", "spirit squares");
+      table.setAttribute("aria-rowcount", "13");
+      table.setAttribute("aria-colcount", "12");
+      let line = null;
+      let lineNumber = null;
+      for (const place of squares) {
+        const [, number, column] = /^row (\d+), column (\d+),/.exec(place.name) || [];
+        if (!line || number !== lineNumber) {
+          line = table.appendChild(document.createElement("div"));
+          line.setAttribute("role", "row");
+          if (number) line.setAttribute("aria-rowindex", number);
+          lineNumber = number;
+        }
+        const cell = line.appendChild(control(place));
+        cell.setAttribute("role", "gridcell");
+        if (column) cell.setAttribute("aria-colindex", column);
+        cell.setAttribute("aria-selected", String(place.current));
+      }
+      return table;
+    }
+    // The control of a set to keep in the tab order: the one last focused, else `preferred`,
+    // else the first.
+    function rove(set, preferred) {
+      const chosen = set.find((b) => b.textContent === focusedName) ||
+        set.find(preferred) || set[0];
+      if (chosen) chosen.tabIndex = 0;
+      return chosen;
+    }
     function show(text) {
       const hadFocus = box.contains(document.activeElement);
+      const focusedKind = hadFocus ? document.activeElement.dataset.kind : null;
       const lines = [];
       for (const line of text.split("\n")) {
         const [kind, current, x, y, w, h, ...name] = line.split("\t");
@@ -390,50 +481,99 @@ const veldranPage = (() => {
         lines.push({kind, current: current === "1", x: +x, y: +y, w: +w, h: +h,
                     name: name.join(" ")});
       }
-      const buttons = [];
+      // The grid stays where its squares are the same (only the chosen one changes), so that
+      // the focus in it stays and a screen reader does not hear the square again.
+      const squares = lines.filter((l) => l.kind === "square");
+      const layout = squares.map((l) => [l.x, l.y, l.w, l.h, l.name].join("|")).join("\n");
+      let table = box.querySelector("[role=grid]");
+      const keep = table !== null && layout !== "" && layout === gridLayout;
+      gridLayout = layout;
+      if (keep) {
+        table.querySelectorAll("button").forEach((cell, i) => {
+          cell.setAttribute("aria-selected", String(squares[i].current));
+        });
+      } else {
+        table = squares.length ? grid(squares) : null;
+      }
+      const before = [];
+      const after = [];
+      const others = [];
       for (const place of lines) {
         if (!CONTROLS.has(place.kind)) continue;
-        const button = document.createElement("button");
-        button.type = "button";
-        button.dataset.kind = place.kind;
-        button.textContent = place.name;
-        button.tabIndex = -1;
-        // The selected square is a pressed button; the highlighted item or button is current.
-        if (place.kind === "square") button.setAttribute("aria-pressed", String(place.current));
-        else if (place.current) button.setAttribute("aria-current", "true");
-        Object.assign(button.style, {
-          left: (place.x * 100 / 640) + "%", top: (place.y * 100 / 350) + "%",
-          width: (place.w * 100 / 640) + "%", height: (place.h * 100 / 350) + "%"});
-        button.dataset.x = String(Math.floor(place.x + place.w / 2));
-        button.dataset.y = String(Math.floor(place.y + place.h / 2));
-        buttons.push(button);
+        const button = control(place);
+        // The highlighted item or button is current.
+        if (place.current) button.setAttribute("aria-current", "true");
+        others.push(button);
+        (table && squares.length && lines.indexOf(place) > lines.indexOf(squares[0]) ?
+          after : before).push(button);
       }
-      box.replaceChildren(...buttons);
-      const chosen = buttons.find((b) => b.textContent === focusedName) ||
-        buttons.find((b) => b.matches("[aria-current], [aria-pressed=true]")) || buttons[0];
-      if (chosen) chosen.tabIndex = 0;
-      if (hadFocus) (chosen || screen).focus();
+      if (keep) {
+        for (const child of Array.from(box.children)) if (child !== table) child.remove();
+        table.before(...before);
+        table.after(...after);
+      } else {
+        box.replaceChildren(...before, ...(table ? [table] : []), ...after);
+      }
+      const cells = table ? Array.from(table.querySelectorAll("button")) : [];
+      const inList = rove(others, (b) => b.hasAttribute("aria-current"));
+      const inGrid = keep ? null : rove(cells, (b) => b.getAttribute("aria-selected") === "true");
+      const focusLost = hadFocus && !box.contains(document.activeElement);
+      if (focusLost) {
+        ((focusedKind === "square" ? inGrid : inList) || inList || inGrid || screen).focus();
+      }
       announce.places(lines);
     }
     box.addEventListener("focusin", (e) => {
       const button = e.target.closest("button");
       if (!button) return;
       focusedName = button.textContent;
-      for (const b of box.children) b.tabIndex = b === button ? 0 : -1;
+      const set = button.dataset.kind === "square" ?
+        box.querySelectorAll("[role=gridcell]") : box.querySelectorAll(":scope > button");
+      for (const b of set) b.tabIndex = b === button ? 0 : -1;
     });
     box.addEventListener("click", (e) => {
       const button = e.target.closest("button");
       if (button && Module.veldranClick) Module.veldranClick(+button.dataset.x, +button.dataset.y);
     });
+    // The square a grid key moves to from `cell`, or null for no key of the grid.
+    function gridMove(cell, e) {
+      const rows = Array.from(box.querySelectorAll("[role=row]"), (r) => Array.from(r.children));
+      const r = rows.findIndex((row) => row.includes(cell));
+      const c = rows[r].indexOf(cell);
+      const at = (row, column) => rows[row][Math.min(column, rows[row].length - 1)];
+      const lastRow = rows.length - 1;
+      if (e.ctrlKey && e.key === "Home") return at(0, 0);
+      if (e.ctrlKey && e.key === "End") return at(lastRow, rows[lastRow].length - 1);
+      switch (e.key) {
+        case "ArrowUp": return at(Math.max(r - 1, 0), c);
+        case "ArrowDown": return at(Math.min(r + 1, lastRow), c);
+        case "ArrowLeft": return at(r, Math.max(c - 1, 0));
+        case "ArrowRight": return at(r, c + 1);
+        case "Home": return at(r, 0);
+        case "End": return at(r, rows[r].length - 1);
+      }
+      return null;
+    }
     box.addEventListener("keydown", (e) => {
-      const all = Array.from(box.children);
-      const at = all.indexOf(document.activeElement);
-      const to = {ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1,
-                  Home: 0, End: all.length - 1}[e.key];
       if (e.key === "Escape") {
         e.preventDefault();
         screen.focus();
-      } else if (to !== undefined && all.length) {
+        return;
+      }
+      const focused = document.activeElement;
+      if (focused && focused.getAttribute("role") === "gridcell") {
+        const to = gridMove(focused, e);
+        if (to) {
+          e.preventDefault();
+          to.focus();
+        }
+        return;
+      }
+      const all = Array.from(box.querySelectorAll(":scope > button"));
+      const at = all.indexOf(focused);
+      const to = {ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1,
+                  Home: 0, End: all.length - 1}[e.key];
+      if (to !== undefined && all.length && at >= 0) {
         e.preventDefault();
         all[(to + all.length) % all.length].focus();
       }
@@ -443,16 +583,28 @@ const veldranPage = (() => {
 
   // What a screen reader hears, from the program's own events, in the live region "announce":
   // a menu's or a dialog's highlight that moves (the item and its place: "Select tablet, 2 of
-  // 4"), a letter typed into the entry field and one Backspace removed, a window that opens (its
-  // text, once: a window's first line is its title), a window that closes (what has the focus
-  // then), a square chosen (its row, column and letter, then the panel's names), and the picture
-  // that shows. What comes within a quarter second is said together.
+  // 4"), what a Backspace removed from the entry field, a window that opens (its
+  // text, once, without what a window opened with it covers: a window's first line is its
+  // title), what an open window shows later (a result with its prompt, a search's lines counted
+  // on each page, a message), a message on the message row, a window that closes (only what has
+  // the focus then, in a few words), a square chosen (its row, column and letters, then the
+  // panel's names), a spelling taken (the names it changed), and the picture that shows. What
+  // comes within a quarter second is said together.
   function announcer(region) {
     const box = byId("announce");
+    const MESSAGE_ROW = 23;  // row 24 of the screen, the program's message line
+    const FOCUS_CHARS = 40;  // what a closed window leaves with the focus is said in this many
     let pending = [];
     let timer = 0;
-    let before = {windows: [], field: null, current: null, square: null, group: ""};
+    let before = {windows: [], field: null, current: null, square: null, names: null, group: "",
+                  items: []};
     let windowsToRead = [];
+    let closedDue = false;  // a window closed: what has the focus is said with the next text
+    let fieldDue = false;   // an entry field came up by itself: its label is said likewise
+    let afterClose = [];    // said after that
+    const seen = new Map(); // what was last read of each open window, by its place
+    let typed = "";         // the entry field's text, kept once the field is gone
+    let message = "";
 
     function say(text) {
       if (!text) return;
@@ -461,7 +613,7 @@ const veldranPage = (() => {
     }
     function flush() {
       timer = 0;
-      const text = pending.join(" ");
+      const text = sentences(pending);
       pending = [];
       // A new paragraph each time, so that the same words said twice are heard twice.
       const p = document.createElement("p");
@@ -469,19 +621,48 @@ const veldranPage = (() => {
       box.replaceChildren(p);
     }
     const sameRect = (a, b) => a && b && a.x === b.x && a.y === b.y && a.w === b.w;
-    // The text of the screen inside a rectangle of frame pixels, as it is read.
-    function textIn(rect) {
+    const placeOf = (w) => `${w.x},${w.y},${w.w},${w.h}`;
+    const covers = (w, row, col) => col * CELL_WIDTH >= w.x && col * CELL_WIDTH < w.x + w.w &&
+      row * CELL_HEIGHT >= w.y && row * CELL_HEIGHT < w.y + w.h;
+    // Sentences of lines: a line that ends in its own stop or colon needs no other.
+    function sentences(lines) {
+      let text = "";
+      lines.forEach((line, i) => {
+        if (i > 0) text += /[.!?:]$/.test(lines[i - 1]) ? " " : ". ";
+        text += line;
+      });
+      return text;
+    }
+    // The rows of a window, one a row as it is read with its columns (a run of blanks between
+    // them) apart, leaving out the cells of the windows in `over`; [] for a blank row.
+    function rowsIn(w, over) {
       const rows = region.rows();
       const out = [];
-      const first = Math.floor(rect.y / CELL_HEIGHT);
-      const last = Math.floor((rect.y + rect.h - 1) / CELL_HEIGHT);
+      const first = Math.floor(w.y / CELL_HEIGHT);
+      const last = Math.floor((w.y + w.h - 1) / CELL_HEIGHT);
+      const from = w.x / CELL_WIDTH;
       for (let r = first; r <= last; ++r) {
-        const cells = Array.from(rows[r] || "");
-        const line = readable(cells.slice(rect.x / CELL_WIDTH, (rect.x + rect.w) / CELL_WIDTH)
-          .join(""));
-        if (line) out.push(line);
+        const cells = Array.from(rows[r] || "").slice(from, (w.x + w.w) / CELL_WIDTH)
+          .map((c, i) => (over.some((o) => covers(o, r, from + i)) ? " " : c));
+        const line = cells.join("").replace(/[\u2500-\u259F]/g, " ").trim();
+        out.push({row: r, columns: line ? line.split(/ {2,}/) : []});
       }
-      return out.join(". ");
+      return out;
+    }
+    const plain = (row) => row.columns.join(" ");
+    // The text to the left of the entry field on its row: its label.
+    function fieldLabel(field) {
+      const row = Math.floor(field.y / CELL_HEIGHT);
+      const cells = Array.from(region.rows()[row] || "").slice(0, field.x / CELL_WIDTH);
+      const words = readable(cells.join("")).split(" ");
+      // Only the label's own words, not the window's frame or what stands beside the window.
+      return words.slice(Math.max(0, words.length - 6)).join(" ");
+    }
+    function cut(text) {
+      if (text.length <= FOCUS_CHARS) return text;
+      const head = text.slice(0, FOCUS_CHARS);
+      const blank = head.lastIndexOf(" ");
+      return blank > FOCUS_CHARS / 2 ? head.slice(0, blank) : head;
     }
     function position(item, group) {
       const n = group.length;
@@ -490,49 +671,135 @@ const veldranPage = (() => {
     function places(lines) {
       const windows = lines.filter((l) => l.kind === "window");
       const field = lines.find((l) => l.kind === "field") || null;
-      const names = lines.find((l) => l.kind === "names");
+      const names = lines.find((l) => l.kind === "names") || null;
       const items = lines.filter((l) => l.kind === "item" || l.kind === "button" ||
                                         l.kind === "entry");
       const current = items.find((l) => l.current) || null;
       const group = items.map((l) => l.name).join("\n");
-      const square = lines.find((l) => l.kind === "square" && l.current) || null;
+      const squares = lines.filter((l) => l.kind === "square");
+      const square = squares.find((l) => l.current) || null;
 
       const had = (list, w) => list.some((o) => sameRect(o, w) && o.h === w.h);
       const opened = windows.filter((w) => !had(before.windows, w));
       const closed = before.windows.filter((w) => !had(windows, w));
+      for (const w of closed) seen.delete(placeOf(w));
+      const news = [];
       if (opened.length) {
         windowsToRead.push(...opened);
       } else if (closed.length) {
-        if (current) say(position(current, items));
-        else if (windows.length) say(textIn(windows[windows.length - 1]).split(". ")[0]);
-        else say("Main screen");
+        closedDue = true;
+      } else if (field && !before.field) {
+        fieldDue = true;
       }
       if (current && group === before.group && current.name !== before.current &&
           !opened.length && !closed.length) {
-        say(position(current, items));
+        news.push(position(current, items));
       }
+      // A letter typed is the screen reader's own echo of the key; what a Backspace took is
+      // the field's, and said.
       if (field && sameRect(field, before.field)) {
         const was = before.field.name.slice(1);
         const now = field.name.slice(1);
-        if (now.startsWith(was) && now.length > was.length) say(now.slice(was.length));
-        else if (was.startsWith(now) && was.length > now.length) {
-          say(was.slice(now.length) + " removed");
+        if (was.startsWith(now) && was.length > now.length) {
+          news.push(was.slice(now.length) + " removed");
         }
       }
+      if (field) typed = field.name.slice(1);
+      // The square and the names stay known while a window or a list stands over the tablet.
+      const hidden = !squares.length && (windows.length > 0 || items.length > 0);
+      const squareName = square ? square.name : hidden ? before.square : null;
+      const namesText = names ? names.name : hidden ? before.names : null;
       if (square && square.name !== before.square) {
-        say(square.name + (names && names.name ? ". " + names.name : ""));
+        news.push(square.name + (names && names.name ? ". " + names.name : ""));
+      } else if (square && names && before.names !== null && names.name !== before.names) {
+        // A spelling taken: the names it changed, of those the panel shows ("Spirit: coTo, ...").
+        const was = before.names.split(", ");
+        news.push(names.name.split(", ").filter((part, i) => part !== was[i]).join(", "));
       }
-      before = {windows, field, current: current && current.name, square: square && square.name,
-                group};
+      if (closedDue || fieldDue) afterClose.push(...news);
+      else news.forEach(say);
+      before = {windows, field, current: current && current.name, square: squareName,
+                names: namesText, group, items};
     }
+    // What has the focus once a window closed, in a few words.
+    function focusNow() {
+      const {windows, field, current, items, square} = before;
+      if (current) return position(items.find((i) => i.name === current), items);
+      if (field) return fieldLabel(field);
+      if (windows.length) {
+        const top = rowsIn(windows[windows.length - 1], []).find((r) => r.columns.length);
+        return top ? plain(top) : "";
+      }
+      return square || "Main screen";
+    }
+    // What changed in the newest window since it was last read: its rows that now hold other
+    // text than before, but the entry field's. A search's lines (rows of three columns or more)
+    // are counted, the searched word that starts each left out; when they change, the prompt
+    // under them is said with them, for each page.
+    function windowNews(w) {
+      const rows = rowsIn(w, []);
+      const was = seen.get(placeOf(w));
+      seen.set(placeOf(w), rows);
+      if (!was) return;
+      const fieldRows = [before.field, previousField].filter(Boolean)
+        .map((f) => Math.floor(f.y / CELL_HEIGHT));
+      const changed = rows.filter((r, i) => r.columns.length && !fieldRows.includes(r.row) &&
+        (!was[i] || plain(was[i]) !== plain(r)));
+      const listed = changed.filter((r) => r.columns.length >= 3);
+      const out = [];
+      if (listed.length) {
+        const word = typed.toUpperCase();
+        const entries = listed.map((r) => (r.columns[0] === word && r.columns.length > 3 ?
+          r.columns.slice(1) : r.columns).join(", "));
+        out.push(`${entries.length} ${entries.length === 1 ? "line" : "lines"}: ` +
+                 entries.join("; "));
+        const last = listed[listed.length - 1].row;
+        for (const r of rows) {
+          if (r.row > last && r.columns.length && !fieldRows.includes(r.row)) out.push(plain(r));
+        }
+      } else {
+        for (const r of changed) out.push(plain(r));
+      }
+      say(sentences(out));
+    }
+    let previousField = null;
     // Called with each new text of the screen: the windows that opened, and are still open, are
-    // read now.
+    // read now; else what changed in the newest one, and the message line.
     function rowsChanged() {
-      const stillOpen = (w) => before.windows.some((o) => sameRect(o, w) && o.h === w.h);
-      for (const w of windowsToRead.filter(stillOpen)) say(textIn(w));
+      const open = before.windows;
+      const stillOpen = (w) => open.some((o) => sameRect(o, w) && o.h === w.h);
+      const reading = windowsToRead.filter(stillOpen);
       windowsToRead = [];
+      if (closedDue) say(cut(focusNow()));
+      else if (fieldDue && before.field) say(fieldLabel(before.field));
+      closedDue = fieldDue = false;
+      afterClose.forEach(say);
+      afterClose = [];
+      for (const w of reading) {
+        const over = open.slice(open.findIndex((o) => sameRect(o, w) && o.h === w.h) + 1);
+        const rows = rowsIn(w, over);
+        seen.set(placeOf(w), rowsIn(w, []));
+        say(sentences(rows.filter((r) => r.columns.length).map(plain)));
+      }
+      if (!reading.length && open.length) windowNews(open[open.length - 1]);
+      previousField = before.field;
+      const line = region.splashShown() ? "" : readable(region.rows()[MESSAGE_ROW] || "");
+      if (line !== message && line) say(line);
+      message = line;
     }
     return {places, rowsChanged, say};
+  }
+
+  // The line under the screen takes more lines on a narrow screen when its notices show: the
+  // screen's room is what the footer leaves.
+  function footerRoom() {
+    const footer = document.querySelector("footer");
+    if (!window.ResizeObserver) return;
+    new ResizeObserver(() => {
+      const wrapped = getComputedStyle(footer).flexWrap === "wrap";
+      document.documentElement.style.setProperty(
+        "--foot", wrapped ? footer.offsetHeight + "px" : "");
+    }).observe(footer);
   }
 
   // The service worker keeps the page for offline use. It is installed once the first frame is
