@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "buffers/shared_buffers.h"
 #include "buffers/tablet_state.h"
 #include "platform/text_file.h"
 #include "tablet/geometry.h"
@@ -15,16 +16,14 @@ namespace shell {
 
 namespace {
 
-// The tablet file's size limit, as the program loads it.
-constexpr std::size_t kTabletFileBytes = 4096;
-
 struct Tablets {
     std::array<std::optional<buffers::TabletGrid>, 4> grids;
 };
 
 Tablets read_tablets() {
     Tablets tablets;
-    std::vector<char> text(kTabletFileBytes);
+    // At most what the program loads into its buffer of the tablet file.
+    std::vector<char> text(buffers::kSpiritTextBytes);
     const auto length = platform::read_text_file("spirit.txt", text.data(), text.size());
     if (!length) return tablets;
     const std::string_view contents(text.data(), *length);

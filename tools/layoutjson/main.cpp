@@ -112,13 +112,14 @@ constexpr platform::CommandDescription kCommand{
     .summary =
         "Writes where the tablet screen's picture, squares and panel fields stand, for the\n"
         "checks, as OUT.json.",
+    .least_operands = 1,
+    .most_operands = 1,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const tool_files::ToolOperands command =
-        tool_files::read_tool_operands(argc, argv, kCommand, 1, 1);
+    const tool_files::ToolOperands command = tool_files::read_tool_operands(argc, argv, kCommand);
     if (command.exit_status) return *command.exit_status;
     const char* const path = command.operands[0];
     if (!tool_files::write_whole_file(path, layout_json())) {
