@@ -71,7 +71,7 @@ protected:
 
         // The tablet is loaded: its squares answer.
         click_square(8, 3);
-        EXPECT_EQ(panel(tablet::kSubQuadrantField), "WATER ");
+        EXPECT_EQ(panel(tablet::kSubQuadrantField), "WATER");
         EXPECT_EQ(panel(tablet::kSpiritField), "eocl") << "row 3, columns 8, 10, 11, 7";
     }
 

@@ -62,7 +62,7 @@ protected:
 TEST_F(SelectionWindow, TheSpiritListOffersEverySpellingAndTheChoiceFollowsThrough) {
     click_square(0, 2);
     const platform::DecodedScreen before = decoded();
-    const std::string principal = field_text(before, kSpiritField);
+    const std::string principal = test_tablet::name_in(before, kSpiritField);
     const auto number_before = field_text(before, tablet::kNumberOfSpiritField);
     const auto list = ask(kSpiritField, list_entry(1));
     EXPECT_EQ(test_tablet::list_frame_row(list, SpelledName::spirit, true),
@@ -78,8 +78,8 @@ TEST_F(SelectionWindow, TheSpiritListOffersEverySpellingAndTheChoiceFollowsThrou
     EXPECT_EQ(entry(2), "    ");
 
     const platform::DecodedScreen after = decoded();
-    EXPECT_EQ(field_text(after, kSpiritField), "b" + principal.substr(1));
-    EXPECT_EQ(field_text(after, kRulingAngelField), "Xb" + principal.substr(1))
+    EXPECT_EQ(test_tablet::name_in(after, kSpiritField), "b" + principal.substr(1));
+    EXPECT_EQ(test_tablet::name_in(after, kRulingAngelField), "Xb" + principal.substr(1))
         << "the Ruling Angel follows";
     EXPECT_NE(field_text(after, tablet::kNumberOfSpiritField), number_before)
         << "and so does the Number of Spirit";
@@ -115,7 +115,7 @@ TEST_F(SelectionWindow, SeniorListsFollowTheSeniorAskedFor) {
     ask(kSeniorField, list_entry(2), 1);  // Senior 2: its third spelling
     const auto again = ask(kSeniorField, second);
     EXPECT_EQ(again.text(second.row, second.col, 7), senior1) << "Senior 1's list, built again";
-    EXPECT_EQ(field_text(decoded(), kSeniorField), senior1);
+    EXPECT_EQ(test_tablet::name_in(decoded(), kSeniorField), senior1);
     EXPECT_EQ(field_text(decoded(), kSeniorField, 0, 1).substr(3, 1), "w")
         << "Senior 2 keeps its chosen spelling";
     EXPECT_EQ(test_tablet::marker(decoded(), kSeniorField), "*") << "markers stay";
@@ -135,8 +135,7 @@ TEST_F(SelectionWindow, TheKerubListFillsColumnsOfEight) {
     }
     const Cell entry12 = list_entry(12, true);
     EXPECT_EQ(list.text(entry12.row, entry12.col, 4), "    ") << "the second column holds four";
-    EXPECT_EQ(field_text(decoded(), kKerubField), list.text(entry9.row, entry9.col, 4))
-        << "entry 9";
+    EXPECT_EQ(panel(kKerubField), list.text(entry9.row, entry9.col, 4)) << "entry 9";
 }
 
 TEST_F(SelectionWindow, AListLongerThanItsWindowShowsTheEntriesThatFit) {
@@ -152,8 +151,7 @@ TEST_F(SelectionWindow, AListLongerThanItsWindowShowsTheEntriesThatFit) {
     EXPECT_EQ(test_tablet::list_frame_row(list, SpelledName::spirit, false),
               "╚══════════════════════╝")
         << "the frame stays whole";
-    EXPECT_EQ(field_text(decoded(), kSpiritField),
-              std::string(buffers::permutation_list->entries[7]));
+    EXPECT_EQ(panel(kSpiritField), std::string(buffers::permutation_list->entries[7]));
 }
 
 // The cells here are pinned on purpose: they are the click rules as the list windows give them.

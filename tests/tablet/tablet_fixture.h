@@ -88,6 +88,19 @@ inline std::string field_text(const platform::DecodedScreen& screen,
     return screen.text(field.row + senior, field.column, field.width + extra);
 }
 
+// The name `field` shows: its cells without the blanks after the name.
+inline std::string name_in(const platform::DecodedScreen& screen, const tablet::PanelField& field,
+                           int senior = 0) {
+    std::string cells = field_text(screen, field, 0, senior);
+    cells.erase(cells.find_last_not_of(' ') + 1);
+    return cells;
+}
+
+// The blanks of `field`'s cells and `extra` more, as an emptied field shows them.
+inline std::string blanks(const tablet::PanelField& field, int extra = 0) {
+    return std::string(static_cast<std::size_t>(field.width + extra), ' ');
+}
+
 // The cells of `field`'s row from the label column: its label, its name and `cells` in all.
 inline std::string panel_line(const platform::DecodedScreen& screen,
                               const tablet::PanelField& field, int cells, int senior = 0) {
@@ -187,8 +200,8 @@ protected:
         tablet::on_picture_click(middle.x, middle.y);
     }
 
-    // What the panel shows in `field` now.
-    std::string panel(const tablet::PanelField& field) { return field_text(decoded(), field); }
+    // The name the panel shows in `field` now.
+    std::string panel(const tablet::PanelField& field) { return name_in(decoded(), field); }
 
     // A click released on `field`'s row of the panel; in the Seniors', Senior `senior` + 1's.
     static void click_panel(const tablet::PanelField& field, int senior = 0) {

@@ -24,6 +24,7 @@ using tablet::kTabletField;
 using test_tablet::field_text;
 using test_tablet::labelled_field;
 using test_tablet::marker;
+using test_tablet::name_in;
 using test_tablet::plain_squares;
 using test_tablet::shipped_tablet_text;
 using test_tablet::Squares;
@@ -90,8 +91,8 @@ TEST_P(ShippedTabletPanel, ShowsTheNamesOfTheWholeTabletAndMarksSeniorsWithVaria
     // Nothing is selected yet: the square names are empty and the Archangel is its letter alone.
     EXPECT_EQ(labelled_field(screen, kArchangelField),
               "Archangel: " + std::string(1, "EHBN"[t.key - 1]) + "    ");
-    EXPECT_EQ(field_text(screen, kKerubField, 6), std::string(10, ' '));
-    EXPECT_EQ(field_text(screen, kSpiritField, 6), std::string(10, ' '));
+    EXPECT_EQ(field_text(screen, kKerubField, 6), test_tablet::blanks(kKerubField, 6));
+    EXPECT_EQ(field_text(screen, kSpiritField, 6), test_tablet::blanks(kSpiritField, 6));
     EXPECT_EQ(labelled_field(screen, kNumberOfSpiritField), "Number of Spirit:     ");
     EXPECT_EQ(screen.text(tablet::kMessageRow), std::string(80, ' ')) << "no message";
 }
@@ -145,12 +146,12 @@ TEST_F(TabletScreen, ASpiritSquareOfAirGivesItsFourNamesAndTheAngels) {
     tablet::on_picture_click(square.left, square.top);  // the top left pixel of square (3, 4)
     const platform::DecodedScreen screen = decoded();
     EXPECT_EQ(field_text(screen, kSubQuadrantField), "AIR   ");
-    EXPECT_EQ(field_text(screen, kSpiritField), "asSi") << "row 4, columns 3, 4, 0, 1";
-    EXPECT_EQ(field_text(screen, kKerubField), "larZ") << "row 0, columns 3, 4, 0, 1";
-    EXPECT_EQ(field_text(screen, kIntelligenceField), "idoigo") << "column 2, rows 0 to 5";
-    EXPECT_EQ(field_text(screen, kControlForceField), "ardZa") << "row 1, columns 0 to 4";
-    EXPECT_EQ(field_text(screen, kArchangelField), "ElarZ");
-    EXPECT_EQ(field_text(screen, kRulingAngelField), "XasSi");
+    EXPECT_EQ(name_in(screen, kSpiritField), "asSi") << "row 4, columns 3, 4, 0, 1";
+    EXPECT_EQ(name_in(screen, kKerubField), "larZ") << "row 0, columns 3, 4, 0, 1";
+    EXPECT_EQ(name_in(screen, kIntelligenceField), "idoigo") << "column 2, rows 0 to 5";
+    EXPECT_EQ(name_in(screen, kControlForceField), "ardZa") << "row 1, columns 0 to 4";
+    EXPECT_EQ(name_in(screen, kArchangelField), "ElarZ");
+    EXPECT_EQ(name_in(screen, kRulingAngelField), "XasSi");
     EXPECT_EQ(field_text(screen, kNumberOfSpiritField), "  80") << "a 6 + s 7 + S 7 + i 60";
 }
 
@@ -159,11 +160,11 @@ TEST_F(TabletScreen, FireSquaresReadTheirSpiritColumnsCyclically) {
     click_square(11, 12);
     const platform::DecodedScreen screen = decoded();
     EXPECT_EQ(field_text(screen, kSubQuadrantField), "FIRE  ");
-    EXPECT_EQ(field_text(screen, kSpiritField), "rACa") << "row 12, columns 11, 7, 8, 10";
-    EXPECT_EQ(field_text(screen, kKerubField), "aZiZ") << "row 7, columns 11, 7, 8, 10";
-    EXPECT_EQ(field_text(screen, kIntelligenceField), "rzionr");
-    EXPECT_EQ(field_text(screen, kControlForceField), "nrzfm");
-    EXPECT_EQ(field_text(screen, kRulingAngelField), "MrACa");
+    EXPECT_EQ(name_in(screen, kSpiritField), "rACa") << "row 12, columns 11, 7, 8, 10";
+    EXPECT_EQ(name_in(screen, kKerubField), "aZiZ") << "row 7, columns 11, 7, 8, 10";
+    EXPECT_EQ(name_in(screen, kIntelligenceField), "rzionr");
+    EXPECT_EQ(name_in(screen, kControlForceField), "nrzfm");
+    EXPECT_EQ(name_in(screen, kRulingAngelField), "MrACa");
     EXPECT_EQ(field_text(screen, kNumberOfSpiritField), " 412");
 }
 
@@ -185,13 +186,13 @@ TEST_F(TabletScreen, TheAngelsTakeTheirLetterByTabletAndSubQuadrant) {
         const platform::DecodedScreen screen = decoded();
         const std::string label =
             std::to_string(c.key) + " at " + std::to_string(c.column) + "," + std::to_string(c.row);
-        const std::string archangel = field_text(screen, kArchangelField);
-        const std::string ruling_angel = field_text(screen, kRulingAngelField);
+        const std::string archangel = name_in(screen, kArchangelField);
+        const std::string ruling_angel = name_in(screen, kRulingAngelField);
         EXPECT_EQ(archangel.substr(0, 1), std::string(1, c.archangel)) << label;
         EXPECT_EQ(ruling_angel.substr(0, 1), std::string(1, c.ruling_angel)) << label;
-        EXPECT_EQ(archangel.substr(1), field_text(screen, kKerubField))
+        EXPECT_EQ(archangel.substr(1), name_in(screen, kKerubField))
             << "Archangel ends with the Kerub";
-        EXPECT_EQ(ruling_angel.substr(1), field_text(screen, kSpiritField))
+        EXPECT_EQ(ruling_angel.substr(1), name_in(screen, kSpiritField))
             << "Ruling Angel, the Spirit";
     }
 }
@@ -210,7 +211,7 @@ TEST_F(TabletScreen, ClicksThatSelectNothingBlankTheSquareMarkers) {
     for (auto [column, row] : {std::pair{5, 3}, {2, 3}}) {
         click_square(column, row);
         const platform::DecodedScreen screen = decoded();
-        EXPECT_EQ(field_text(screen, kSpiritField), spirit);
+        EXPECT_EQ(name_in(screen, kSpiritField), spirit);
         EXPECT_EQ(field_text(screen, kSubQuadrantField), "AIR   ");
         EXPECT_EQ(marker(screen, kSpiritField), " ");
         EXPECT_EQ(marker(screen, kKerubField), " ");
@@ -236,12 +237,15 @@ TEST_F(TabletScreen, AnotherSubQuadrantBlanksTheSquareNamesAndKeepsTheSelection)
     click_square(8, 0);  // the kerub row of WATER: chooses WATER, selects nothing
     const platform::DecodedScreen screen = decoded();
     EXPECT_EQ(field_text(screen, kSubQuadrantField), "WATER ");
-    EXPECT_EQ(field_text(screen, kSpiritField, 2), std::string(6, ' '));
-    EXPECT_EQ(field_text(screen, kKerubField, 2), std::string(6, ' '));
-    EXPECT_EQ(field_text(screen, kIntelligenceField, 1), std::string(7, ' '));
-    EXPECT_EQ(field_text(screen, kControlForceField, 1), std::string(6, ' '));
-    EXPECT_EQ(field_text(screen, kArchangelField, 1), "E     ");
-    EXPECT_EQ(field_text(screen, kRulingAngelField, 1), "A     ");
+    EXPECT_EQ(field_text(screen, kSpiritField, 2), test_tablet::blanks(kSpiritField, 2));
+    EXPECT_EQ(field_text(screen, kKerubField, 2), test_tablet::blanks(kKerubField, 2));
+    EXPECT_EQ(field_text(screen, kIntelligenceField, 1),
+              test_tablet::blanks(kIntelligenceField, 1));
+    EXPECT_EQ(field_text(screen, kControlForceField, 1),
+              test_tablet::blanks(kControlForceField, 1));
+    EXPECT_EQ(field_text(screen, kArchangelField, 1), "E" + test_tablet::blanks(kArchangelField));
+    EXPECT_EQ(field_text(screen, kRulingAngelField, 1),
+              "A" + test_tablet::blanks(kRulingAngelField));
     EXPECT_EQ(field_text(screen, kNumberOfSpiritField), "  80") << "the number shown before stays";
     EXPECT_EQ(buffers::tablet_state->selected_column, 3);
     EXPECT_EQ(buffers::tablet_state->selected_row, 4);
