@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "buffers/shared_buffers.h"
+#include "platform/text_cell.h"
 #include "tablet/name_squares.h"
 #include "tablet/tablet_names.h"
 
@@ -202,7 +203,8 @@ inline char* name_of_row(int i, int senior = 0) {
 }
 
 // Each row's name fits its buffer with a terminator, its blanks cover its field and its marker,
-// and a marker stands clear of the field.
+// its field and marker stand on the screen, a row with spellings has the marker that says so, and
+// no two lists share a name or a token.
 constexpr bool panel_table_fits() {
     for (int i = 0; i < kPanelRowCount; ++i) {
         const PanelRow& r = kPanelRows[i];
@@ -213,8 +215,17 @@ constexpr bool panel_table_fits() {
              (f.marker_column != 0 && f.column + r.blank_cells <= f.marker_column))) {
             return false;
         }
-        if (f.column + r.width > 80 || (f.marker_column != 0 && f.marker_column > 80)) {
+        if (f.column + r.width - 1 > platform::kTextColumns ||
+            (f.marker_column != 0 && f.marker_column > platform::kTextColumns)) {
             return false;
+        }
+        if (r.list.offered != (r.marker != MarkerStyle::none)) return false;
+        for (int j = 0; j < i; ++j) {
+            const PanelList& other = kPanelRows[j].list;
+            if (r.list.offered && other.offered &&
+                (other.name == r.list.name || other.token == r.list.token)) {
+                return false;
+            }
         }
     }
     return true;
