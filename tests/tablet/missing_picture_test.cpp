@@ -61,7 +61,7 @@ protected:
                 }
             }
         }
-        EXPECT_EQ(screen.text(1, 36, 9), "QUORVALIS");
+        EXPECT_EQ(screen.text(1, 36, 9), "QUORVALIS");  // the title's place, pinned on purpose
         EXPECT_EQ(test_tablet::labelled_field(screen, tablet::kTabletField),
                   "TABLET SELECTED: WATER");
         EXPECT_EQ(test_tablet::field_text(screen, tablet::kGodField), "mph arsl gaiol");
@@ -112,6 +112,7 @@ TEST_F(MissingPicture, ARefusedSectionSpeaksLastOnAClearedScreen) {
         2, 0, [](std::string& t, std::size_t at) { t.insert(at, "x "); }));
     open(2);
     const platform::DecodedScreen screen = decoded();
+    // The picture's columns, left of the panel, pinned on purpose: the pictures are drawn there.
     EXPECT_EQ(screen.text(3, 1, 38), std::string(38, ' ')) << "nothing of AIR's picture";
     const int to_the_edge = platform::DecodedScreen::kCols - tablet::kPanelLabelColumn + 1;
     EXPECT_EQ(test_tablet::panel_line(screen, tablet::kTabletField, to_the_edge),
