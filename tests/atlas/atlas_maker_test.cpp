@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,48 @@ TEST_F(AtlasNames, SpellingsStartWithThePrincipalLettersAndMarkedNamesHaveMore) 
                       std::min<long>(name.all_spellings, buffers::kAlternativesEntries));
         }
     }
+}
+
+TEST_F(AtlasNames, NamesReadByFirstLettersListTheirOtherReadingsAndAngelsTheirCarriedSpellings) {
+    // EARTH's King reads (8, 6) h/c and (8, 7) i/h; no square of its row 7 holds variants.
+    const atlasmaker::TabletNames earth = names_of(4);
+    const auto named = [&](const atlasmaker::TabletNames& names, const std::string& id) {
+        return *std::find_if(names.names.begin(), names.names.end(),
+                             [&](const AtlasName& n) { return n.id == id; });
+    };
+    const AtlasName king = named(earth, "earth-king");
+    EXPECT_EQ(king.letters, "iCzhihal");
+    EXPECT_EQ(king.other_readings, (std::vector<std::string>{"iCzhhhal", "iCzhical", "iCzhhcal"}));
+    EXPECT_EQ(king.search_forms, king.other_readings);
+    EXPECT_FALSE(king.marked) << "the panel marks no King";
+    EXPECT_TRUE(named(earth, "earth-god-1").other_readings.empty());
+    // AIR's Kerub xgsd also reads xgzd, and so its Archangel Exgsd is found as Exgzd.
+    const atlasmaker::TabletNames air = names_of(1);
+    EXPECT_EQ(named(air, "air-fire-kerub-8-8").search_forms, std::vector<std::string>{"xgzd"});
+    EXPECT_EQ(named(air, "air-fire-archangel-8-8").search_forms, std::vector<std::string>{"Exgzd"});
+
+    // A square of three letters on each of the eight King squares: 6,561 readings, the first
+    // 47 others kept, the first square's letters changing fastest.
+    buffers::TabletGrid grid{};
+    for (int row = 0; row < tablet::kTabletRows; ++row) {
+        for (int column = 0; column < tablet::kTabletColumns; ++column) {
+            std::snprintf(grid.at(column, row).text, sizeof grid.at(column, row).text, "abc");
+        }
+    }
+    const AtlasName wide =
+        named(atlasmaker::tablet_names(*tablet::tablet_of_key(4), grid), "earth-god-1");
+    EXPECT_EQ(wide.all_readings, 27);
+    EXPECT_EQ(wide.other_readings.size(), 26u);
+    EXPECT_EQ(wide.other_readings.front(), "baa");
+    EXPECT_EQ(wide.other_readings.back(), "ccc");
+    long total = 0;
+    const AtlasName full_king =
+        named(atlasmaker::tablet_names(*tablet::tablet_of_key(4), grid), "earth-king");
+    EXPECT_EQ(full_king.all_readings, 6561);
+    EXPECT_EQ(full_king.other_readings.size(), atlasmaker::kMostOtherReadings);
+    EXPECT_EQ(atlasmaker::square_readings(grid, full_king.listed.squares, 2, 100, total),
+              (std::vector<std::string>{"aa", "ba", "ca", "ab", "bb", "cb", "ac", "bc", "cc"}));
+    EXPECT_EQ(total, 9);
 }
 
 TEST_F(AtlasNames, EachNameLinksToAScreenOfTheProgramThatShowsIt) {

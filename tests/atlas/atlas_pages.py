@@ -28,6 +28,7 @@ class NameRow:
         self.cells = {}  # class of a cell -> its text
         self.marked = False
         self.spellings = []
+        self.readings = []  # the other readings of a name read by its squares' first letters
         self.spelling_count = None
 
 
@@ -53,6 +54,8 @@ class _Reader(html.parser.HTMLParser):
                 self.row.marked = True
             if self.span == "spelling":
                 self.row.spellings.append("")
+            if self.span == "reading":
+                self.row.readings.append("")
 
     def handle_endtag(self, tag):
         if tag == "tr" and self.row is not None:
@@ -71,6 +74,8 @@ class _Reader(html.parser.HTMLParser):
         self.row.cells[self.cell] += data
         if self.span == "spelling":
             self.row.spellings[-1] += data
+        if self.span == "reading":
+            self.row.readings[-1] += data
         if self.span == "count":
             self.row.spelling_count = int(data.split()[0])
 

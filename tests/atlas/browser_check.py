@@ -9,27 +9,32 @@
              its caption names the tablet spirit name
   numbers    for every name of every tablet (and of FIRE on the phones), each reading-order
              number is wholly in sight, under no outline and no other number; the numbers round
-             the picture stand by their rows and columns
-  lookup     the letter table is one Tab stop moved through by the arrow keys; every square of
-             the FIRE tablet, chosen, lists exactly the names whose squares include it and
-             outlines that square
-  search     a table of cases (a name in another case, a spelling, a value, nothing) finds the
-             names of all four tablets that have it; a result followed shows its row
+             the picture stand by their rows and columns, at 11 px or more, each apart from the
+             others
+  lookup     the letter table is one Tab stop moved through by the arrow keys, which stop at its
+             edges; every square of the FIRE tablet, chosen, lists exactly the names whose
+             squares include it, saying how many as the tables write the square ("(3, 7 V/O)"),
+             and outlines that square
+  search     a table of cases (a name in another case, a spelling, a King's other reading, an
+             Archangel by its Kerub's spelling, the whole Name of God with and without blanks, U
+             for V, a value, nothing) finds the names of all four tablets that have it, shown as
+             the tablet has them; a result followed shows its row
   print      all.html, a tablet's page and the handouts through Page.printToPDF at A4 and Letter
-             (print_pdf.py), and the printed tablet's letters at 4.5:1 or more in grey, with no
-             picture printed
+             (print_pdf.py), the printed tablet's letters at 4.5:1 or more in grey, with no
+             picture printed, the names tables' columns at the print style's widths, and no
+             printed page speaking of links
   columns    at 1280 px and wider the WATER page's dictionary lines keep their columns
-  phone      at 390 and 320 px: no page scrolls sideways, the pinned picture takes at most 35 %
+  phone      at 390 and 320 px: no page (the handouts among them) is wider than the screen, the pinned picture takes at most 35 %
              of the screen's height, a followed link and a search result show their row wholly
              below it
-  no script  with scripts off, a tablet's page still shows every name and its squares
+  noscript   with scripts off, a tablet's page still shows every name and its squares
   axe        axe-core finds no violation on the index, a tablet's page, values.html, a handout,
              and in all.html's landmarks and ids
 
 Needs Debian's chromium, chromium-driver, python3-selenium (run with /usr/bin/python3),
 poppler-utils, and axe-core under tests/page/node_modules (tests/page/install_packages.sh).
-Usage: browser_check.py ATLAS_DIR, with VELDRAN_LAYOUT_JSON naming the build's description of the
-screen (tests/support/screen_layout.py).
+Usage: browser_check.py [--only CHECK,...] ATLAS_DIR, with VELDRAN_LAYOUT_JSON naming the
+build's description of the screen (tests/support/screen_layout.py).
 Exit status 0 when all is well, 1 otherwise."""
 
 import argparse
@@ -225,6 +230,24 @@ figure.querySelectorAll('.numbers .row').forEach(function (n, i) {
     hidden.push('row number ' + n.textContent + ' stands off its row');
   }
 });
+// Every number round the picture at 11 px or more, its text clear of every other number's by
+// a pixel at the least.
+const texts = Array.from(figure.querySelectorAll('.numbers span')).map(function (n) {
+  const range = document.createRange();
+  range.selectNodeContents(n);
+  return {n: n, r: range.getBoundingClientRect(), size: parseFloat(getComputedStyle(n).fontSize)};
+});
+texts.forEach(function (a, i) {
+  if (a.size < 11) hidden.push('number ' + a.n.textContent + ' at ' + a.size + ' px');
+  texts.slice(i + 1).forEach(function (b) {
+    const dx = Math.max(a.r.left - b.r.right, b.r.left - a.r.right);
+    const dy = Math.max(a.r.top - b.r.bottom, b.r.top - a.r.bottom);
+    if (dx < 1 && dy < 0) {
+      hidden.push(a.n.className + ' number ' + a.n.textContent + ' against ' + b.n.className +
+                  ' number ' + b.n.textContent + ', ' + dx.toFixed(1) + ' px apart');
+    }
+  });
+});
 return hidden;
 """
 
@@ -242,8 +265,14 @@ cell.click();
 const article = cell.closest('article');
 return {names: Array.from(article.querySelectorAll('.lookup a')).map(a => a.hash.slice(1)),
         boxes: Array.from(article.querySelectorAll('.overlay .box')).map(b => b.dataset.square),
+        heading: article.querySelector('.lookup p').textContent,
         focused: document.activeElement === cell};
 """
+
+
+# The squares of the FIRE tablet with variant letters, (column, row) from 0, as the lookup
+# writes their letters.
+FIRE_VARIANTS = {"6,2": " V/O", "1,3": " p/b", "4,4": " o/a", "6,12": " P/q"}
 
 
 def check_lookup(driver, atlas_dir):
@@ -258,6 +287,11 @@ def check_lookup(driver, atlas_dir):
             if sorted(shown["names"]) != expected:
                 fail("%s (%d, %d): the lookup lists %s, the names reading it are %s"
                      % (tablet, row + 1, column + 1, sorted(shown["names"]), expected))
+            where = "(%d, %d%s)" % (row + 1, column + 1, FIRE_VARIANTS.get(square, ""))
+            heading = ("1 name reads" if len(expected) == 1 else "%d names read" % len(expected)) \
+                + " the square " + where + (":" if expected else ".")
+            if shown["heading"] != heading:
+                fail("%s: the lookup says %r, not %r" % (tablet, shown["heading"], heading))
             if shown["boxes"] != [square] or not shown["focused"]:
                 fail("%s (%d, %d): chosen, it outlines %s" % (tablet, row + 1, column + 1,
                                                              shown["boxes"]))
@@ -280,6 +314,16 @@ def check_lookup(driver, atlas_dir):
         "return document.querySelectorAll('table.letter-table [tabindex=\"0\"]').length")
     if stops != 1:
         fail("%s: the letter table has %d Tab stops" % (tablet, stops))
+    # A move stops at the grid's edges, also sideways.
+    for start, key in (("11,0", Keys.ARROW_RIGHT), ("0,1", Keys.ARROW_LEFT),
+                       ("3,0", Keys.ARROW_UP), ("3,12", Keys.ARROW_DOWN)):
+        cell = driver.find_element(By.CSS_SELECTOR,
+                                   "table.letter-table td[data-square='%s']" % start)
+        driver.execute_script("arguments[0].focus()", cell)
+        ActionChains(driver, duration=0).send_keys(key).perform()
+        at = driver.execute_script("return document.activeElement.dataset.square")
+        if at != start:
+            fail("%s: %s on the square %s moves to %s" % (tablet, key, start, at))
 
 
 _SEARCH = """
@@ -288,6 +332,7 @@ input.value = arguments[0];
 input.dispatchEvent(new Event('input'));
 const results = input.form.querySelector('.results');
 return {links: Array.from(results.querySelectorAll('a')).map(a => a.getAttribute('href')),
+        shown: Array.from(results.querySelectorAll('a')).map(a => a.textContent),
         text: results.textContent};
 """
 
@@ -300,29 +345,50 @@ def all_names(atlas_dir):
     return names
 
 
+def search_key(text):
+    """A name as the atlas's search compares it: in lower case, without blanks, V as U, Y and J
+    as I (W kept)."""
+    return re.sub(r"\s+", "", text.lower()).replace("v", "u").replace("y", "i").replace("j", "i")
+
+
 def check_search(driver, atlas_dir):
     names = all_names(atlas_dir)
     # A name's second spelling, which is none of the names' principal letters.
     spelled = next(r for r in names.values() if len(r.spellings) > 1
                    and all(n.letters.lower() != r.spellings[1].lower() for n in names.values()))
+
+    def by_form(query):
+        return lambda r: search_key(query) in [search_key(s) for s in
+                                               [r.letters] + r.spellings + r.readings]
+    # (what, query, the rows it finds, or a test of the rows that have it; the letters the
+    # first result shows, or None)
     cases = [
-        ("a name in another case", "pSTA", lambda r: r.letters.lower() == "psta"
-         or "psta" in [s.lower() for s in r.spellings]),
+        ("a name in another case", "pSTA", by_form("pSTA"), None),
         ("a spelling that is not the principal one", spelled.spellings[1],
-         lambda r: spelled.spellings[1].lower() in [s.lower() for s in [r.letters] + r.spellings]),
-        ("a value", "72", lambda r: r.value == 72),
-        ("a value of many names", " 31 ", lambda r: r.value == 31),
-        ("no such name", "qqqq", lambda r: False),
-        ("no such value", "99999", lambda r: False),
+         by_form(spelled.spellings[1]), None),
+        ("a King's other reading", "ICZHHCAL", ["earth.html#earth-king"], "iCzhihal"),
+        ("a King's other reading in lower case", "iczhhcal", ["earth.html#earth-king"], None),
+        ("an Archangel by its Kerub's other spelling", "Exgzd",
+         ["air.html#air-fire-archangel-8-8"], "Exgsd"),
+        ("the whole Name of God", "oro ibah aozpi", ["air.html#air-god-1"], "oro ibAh aozpi"),
+        ("the whole Name of God without blanks", "oroibahaozpi", ["air.html#air-god-1"], None),
+        ("U for the tablet's V", "autotar", ["air.html#air-senior-5"], "AVToTar"),
+        ("a value", "72", lambda r: r.value == 72, None),
+        ("a value of many names", " 31 ", lambda r: r.value == 31, None),
+        ("no such name", "qqqq", [], None),
+        ("no such value", "99999", [], None),
     ]
     for page in ("index.html", "water.html", "values.html"):
         driver.get("file://" + os.path.join(atlas_dir, page))
-        for what, query, matches in cases:
+        for what, query, matches, letters in cases:
             shown = driver.execute_script(_SEARCH, query)
-            expected = sorted(h for h, r in names.items() if matches(r))
+            expected = sorted(matches if isinstance(matches, list)
+                              else [h for h, r in names.items() if matches(r)])
             if sorted(shown["links"]) != expected:
-                fail("%s: searching %s (%r) lists %s, not %s" % (page, what, query,
-                                                                   shown["links"][:4], expected[:4]))
+                fail("%s: searching %s (%r) lists %s, not %s"
+                     % (page, what, query, shown["links"][:4], expected[:4]))
+            if letters is not None and shown["shown"][:1] != [letters]:
+                fail("%s: searching %s (%r) shows %s" % (page, what, query, shown["shown"][:1]))
             if not expected and "No name or value" not in shown["text"]:
                 fail("%s: searching %s says %r" % (page, what, shown["text"]))
 
@@ -344,13 +410,14 @@ def check_phone(atlas_dir):
     for width, height in ((390, 844), (320, 568)):
         driver = open_browser(width, height, mobile=True)
         try:
-            for page in ("index.html", "fire.html", "all.html", "values.html",
-                         "fire-handout.html"):
+            for page in ["index.html", "fire.html", "all.html", "values.html"] + \
+                    ["%s-handout.html" % t.lower() for t in TABLETS]:
                 driver.get("file://" + os.path.join(atlas_dir, page))
-                wide = driver.execute_script(
-                    "return [document.documentElement.scrollWidth, innerWidth]")
-                if wide[0] > wide[1]:
-                    fail("%d px: %s is %d px wide" % (width, page, wide[0]))
+                # A phone widens its layout to a page wider than the screen, and innerWidth
+                # with it: the page is measured against the screen's own width.
+                wide = driver.execute_script("return document.documentElement.scrollWidth")
+                if wide > width:
+                    fail("%d px: %s is %d px wide" % (width, page, wide))
             # The numbers on the small picture as on the large one.
             check_numbers(driver, atlas_dir, ["FIRE"], " at %d px" % width)
             url = "file://" + os.path.join(atlas_dir, "fire.html")
@@ -404,7 +471,8 @@ def relative_luminance(rgb):
 
 def check_printed_tablet(driver, atlas_dir):
     """In print the tablet is its letter table, black on white: every letter at 4.5:1 or more
-    against its square in grey, and no picture (no solid field) printed."""
+    against its square in grey, a square's variants after a slash, and no picture (no solid
+    field) printed."""
     driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
     try:
         for page in ("water.html", "all.html", "water-handout.html"):
@@ -429,11 +497,16 @@ def check_printed_tablet(driver, atlas_dir):
                   });
                 const images = Array.from(document.images).filter(
                   i => i.getBoundingClientRect().width > 0).length;
-                return {cells: cells, images: images};""")
+                const slashes = Array.from(document.querySelectorAll('table.letter-table .alt'))
+                  .map(e => getComputedStyle(e, '::before').content);
+                return {cells: cells, images: images, slashes: slashes};""")
             if shown["images"]:
                 fail("%s: %d pictures printed" % (page, shown["images"]))
             if not shown["cells"] or not all(c[3] for c in shown["cells"]):
                 fail("%s: the letter table is not printed" % page)
+            if not all(c == '"/"' for c in shown["slashes"]):
+                fail("%s: a square's variants print after %s, not a slash"
+                     % (page, sorted(set(shown["slashes"]))))
             for text, colour, ground_colour, _ in shown["cells"]:
                 lighter, darker = sorted((relative_luminance(colour),
                                           relative_luminance(ground_colour)), reverse=True)
@@ -441,6 +514,65 @@ def check_printed_tablet(driver, atlas_dir):
                 if ratio < 4.5:
                     fail("%s: the letter %r prints at %.2f:1" % (page, text, ratio))
                     break
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+
+_COLUMNS = """
+// Each names table's columns as laid out: the class of the column's <col> and its share of the
+// table's width in per cent.
+return Array.from(document.querySelectorAll('.names table:not(.letter-table)')).map(table => {
+  const width = table.getBoundingClientRect().width;
+  const cols = Array.from(table.querySelectorAll('col')).map(c => c.className);
+  const heads = Array.from(table.querySelectorAll('thead tr:last-child th'));
+  return heads.map((th, i) => [cols[i], 100 * th.getBoundingClientRect().width / width]);
+});
+"""
+
+
+def print_column_widths(atlas_dir):
+    """The print style's width of each column of a names table, in per cent, by its <col>'s
+    class (the page cannot read a style sheet's rules from file://)."""
+    with open(os.path.join(atlas_dir, "atlas.css"), encoding="utf-8") as css:
+        text = css.read()
+    printed = text[text.index("@media print"):]
+    return {m.group(1): float(m.group(2))
+            for m in re.finditer(r"\.names col\.([a-z]+) \{ width: ([\d.]+)%; \}", printed)}
+
+
+def check_print_columns(driver, atlas_dir):
+    """In print every names table's columns take the print style's widths, within 2 %."""
+    widths = print_column_widths(atlas_dir)
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        for page in ("water.html", "all.html"):
+            driver.get("file://" + os.path.join(atlas_dir, page))
+            tables = driver.execute_script(_COLUMNS)
+            if len(widths) != 6 or not tables:
+                fail("%s: the print style gives %s for the names tables' columns"
+                     % (page, widths))
+                continue
+            for number, columns in enumerate(tables, 1):
+                for name, percent in columns:
+                    want = widths.get(name)
+                    if want is None or abs(percent - want) > 0.02 * want:
+                        fail("%s, table %d: the %s column prints %.1f %% wide, the style "
+                             "gives %s %%" % (page, number, name, percent, want))
+                        break
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+
+def check_print_speaks_of_no_links(driver, atlas_dir):
+    """Printed, no page speaks of links or of what a pointer or a field on the screen does."""
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        for page in ("index.html", "values.html", "fire.html", "fire-handout.html"):
+            driver.get("file://" + os.path.join(atlas_dir, page))
+            text = driver.execute_script("return document.body.innerText")
+            said = re.findall(r"[^.]*\b(?:links?|linked|point at|search field)\b[^.]*", text, re.I)
+            if said:
+                fail("%s: printed, it says %r" % (page, said[0].strip()))
     finally:
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
@@ -477,7 +609,12 @@ def check_axe(driver, atlas_dir):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("atlas_dir")
+    parser.add_argument("--only", help="the checks to run, by the names above, with commas")
     args = parser.parse_args()
+    only = set(args.only.split(",")) if args.only else None
+
+    def wanted(check):
+        return only is None or check in only
     atlas_dir = os.path.abspath(args.atlas_dir)
     if not os.path.exists(AXE):
         print("no axe-core: run tests/page/install_packages.sh")
@@ -486,19 +623,30 @@ def main():
     driver.set_script_timeout(60)
     try:
         with tempfile.TemporaryDirectory() as scratch:
-            check_outlines(driver, atlas_dir)
-            check_numbers(driver, atlas_dir)
-            check_lookup(driver, atlas_dir)
-            check_search(driver, atlas_dir)
-            check_without_script(driver, atlas_dir)
-            check_print(driver, atlas_dir, scratch, fail)
-            check_printed_tablet(driver, atlas_dir)
-            check_axe(driver, atlas_dir)
+            if wanted("outlines"):
+                check_outlines(driver, atlas_dir)
+            if wanted("numbers"):
+                check_numbers(driver, atlas_dir)
+            if wanted("lookup"):
+                check_lookup(driver, atlas_dir)
+            if wanted("search"):
+                check_search(driver, atlas_dir)
+            if wanted("noscript"):
+                check_without_script(driver, atlas_dir)
+            if wanted("print"):
+                check_print(driver, atlas_dir, scratch, fail)
+                check_printed_tablet(driver, atlas_dir)
+                check_print_columns(driver, atlas_dir)
+                check_print_speaks_of_no_links(driver, atlas_dir)
+            if wanted("axe"):
+                check_axe(driver, atlas_dir)
         console_errors(driver, "the last page")
     finally:
         driver.quit()
-    check_dictionary_columns(atlas_dir)
-    check_phone(atlas_dir)
+    if wanted("columns"):
+        check_dictionary_columns(atlas_dir)
+    if wanted("phone"):
+        check_phone(atlas_dir)
     if failures:
         print("%d failures" % len(failures))
         return 1

@@ -93,10 +93,68 @@ def _split_row(words):
     return None
 
 
+def _same_line(a, b):
+    return min(a[4], b[4]) - max(a[2], b[2]) > 0.5 * min(a[4] - a[2], b[4] - b[2])
+
+
+def _next_on_line(words, word, within):
+    """The word that follows `word` on its line, when it starts within `within` points."""
+    after = [w for w in words if _same_line(word, w) and 0 <= w[1] - word[3] < within]
+    return min(after, key=lambda w: w[1]) if after else None
+
+
+def split_squares(words):
+    """The square entries ("(3, 7 V/O)") that do not stand whole on one line: each of their
+    words followed on its own line by the next, up to the one that closes the entry."""
+    split = []
+    for word in words:
+        if not re.match(r"^\(\d+,$", word[0]):
+            continue
+        entry, at = [word[0]], word
+        while ")" not in at[0] and len(entry) < 4:
+            at = _next_on_line(words, at, 6)
+            if at is None:
+                split.append(" ".join(entry))
+                break
+            entry.append(at[0])
+    return split
+
+
+# 2 mm in points.
+CLEAR_PT = 72 / 25.4 * 2
+
+
+def _nearest(words, word, text, within):
+    near = [w for w in words if w[0] == text and abs(w[1] - word[1]) + abs(w[2] - word[2]) < within]
+    return min(near, key=lambda w: abs(w[1] - word[1]) + abs(w[2] - word[2])) if near else None
+
+
+def crowded_number_of_spirit(words):
+    """Each word of a "Number of Spirit" (on one line or on several) that stands less than 2 mm
+    from a word of its line that is not its own."""
+    crowded = []
+    for number in (w for w in words if w[0] == "Number"):
+        of = _nearest(words, number, "of", 40)
+        spirit = of and _nearest(words, of, "Spirit", 40)
+        if spirit is None:
+            continue
+        own = [number, of, spirit]
+        for word in own:
+            for other in words:
+                if any(other is o for o in own) or not _same_line(word, other):
+                    continue
+                gap = max(other[1] - word[3], word[1] - other[3])
+                if gap < CLEAR_PT:
+                    crowded.append("%s %.1f pt from %s" % (word[0], gap, other[0]))
+    return crowded
+
+
 def check_pdf(pdf, tablets, what, paper, fail):
     """The printed pages of `pdf`: each of `tablets` starts a page of its own, no name row is
-    split between pages, nothing runs off the paper, no text overlaps other text, no text is
-    smaller than 8 pt, and every page names its tablet and its section and carries its number.
+    split between pages, no square's entry is split across lines, every "Number of Spirit"
+    stands 2 mm clear of the words beside it, nothing runs off the paper, no text overlaps other
+    text, no text is smaller than 8 pt, and every page names its tablet and its section and
+    carries its number.
     Returns the number of pages."""
     pages = pdf_pages(pdf)
     starts = {}
@@ -123,6 +181,10 @@ def check_pdf(pdf, tablets, what, paper, fail):
         split = _split_row(words)
         if split is not None:
             fail("%s: a name row is split: the table goes on with %r" % (where, split))
+        for entry in split_squares(words)[:3]:
+            fail("%s: the square %r is split across lines" % (where, entry))
+        for crowded in crowded_number_of_spirit(words)[:3]:
+            fail("%s: Number of Spirit: %s" % (where, crowded))
         for a, b in overlaps(words)[:3]:
             fail("%s: %r stands over %r" % (where, a, b))
         # A word's box is the font's whole height: about 1.15 of its size for these fonts.

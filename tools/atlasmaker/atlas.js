@@ -3,7 +3,8 @@
 // squares of the name pointed at or moved to on the picture, numbered in reading order, from
 // the square geometry the page carries; it makes the letter table one keyboard stop whose
 // squares, chosen, list the names that read them; on every page it adds the search, which finds
-// a name of any tablet by any of its spellings or by its value in names.js.
+// a name of any tablet by any of its spellings or other readings, compared as searchKey folds
+// them, or by its value in names.js.
 (function () {
   'use strict';
 
@@ -60,7 +61,11 @@
 
   function describe(row) {
     const label = row.querySelector('th .label').textContent;
-    const squares = row.querySelector('td.squares').textContent;
+    // Each square's entry kept whole on its line, as the tables keep it.
+    const squares = Array.from(row.querySelector('td.squares').childNodes).map(function (node) {
+      return node.classList && node.classList.contains('square')
+        ? node.textContent.replace(/ /g, '\u00a0') : node.textContent;
+    }).join('');
     return label + ' ' + row.dataset.letters + ': ' + squares;
   }
 
@@ -145,19 +150,21 @@
       cell.setAttribute('aria-selected', 'true');
       const square = cell.dataset.square;
       const [column, row] = square.split(',').map(Number);
-      const where = '(' + (row + 1) + ', ' + (column + 1) + ')';
+      // The square as the tables write it: "(3, 7)", or with its variants "(3, 7 V/O)".
+      const letters = Array.from(cell.textContent);
+      const where = '(' + (row + 1) + ', ' + (column + 1) +
+        (letters.length > 1 ? ' ' + letters.join('/') : '') + ')';
       const figure = figureOf(table);
       if (figure) {
         outline(figure, [square], 0);
-        figure.querySelector('.where').textContent = 'The square ' + where + ', ' +
-          cell.textContent + '.';
+        figure.querySelector('.where').textContent = 'The square ' + where + '.';
       }
       const names = Array.from(article.querySelectorAll('tr.name')).filter(function (r) {
         return r.dataset.squares.split(' ').indexOf(square) >= 0;
       });
       const heading = document.createElement('p');
-      heading.textContent = names.length + ' names read the square ' + where + ', ' +
-        cell.textContent + ':';
+      heading.textContent = (names.length === 1 ? '1 name reads' : names.length + ' names read') +
+        ' the square ' + where + (names.length === 0 ? '.' : ':');
       const list = document.createElement('ul');
       names.forEach(function (r) {
         const item = document.createElement('li');
@@ -177,9 +184,13 @@
     cells.forEach(function (cell, i) {
       cell.addEventListener('click', function () { focusCell(i); choose(cell); });
       cell.addEventListener('keydown', function (event) {
+        // A move stops at the grid's edge: Right on the last column and Left on the first
+        // stay where they are, as Up and Down do on the first and last rows.
+        const column = i % columns;
         const moves = {
-          ArrowRight: i + 1, ArrowLeft: i - 1, ArrowDown: i + columns, ArrowUp: i - columns,
-          Home: i - (i % columns), End: i - (i % columns) + columns - 1,
+          ArrowRight: column + 1 < columns ? i + 1 : i, ArrowLeft: column > 0 ? i - 1 : i,
+          ArrowDown: i + columns, ArrowUp: i - columns,
+          Home: i - column, End: i - column + columns - 1,
         };
         if (event.key in moves) {
           const to = moves[event.key];
@@ -208,19 +219,63 @@
     figure.querySelector('figcaption').before(button);
   }
 
-  // The names matching `query`: by value for a number, else by letters or any spelling, in
-  // any case.
+  // The key the search compares by: a name or a query in lower case without its blanks, each
+  // Enochian letter the tablets write two ways as one (V as U; Y, and the J some transcriptions
+  // use, as I). W stands for a letter of its own and is kept. Only the atlas's search folds:
+  // the program's own searches compare the letters as they are.
+  function searchKey(text) {
+    return text.toLowerCase().replace(/\s+/g, '').replace(/v/g, 'u').replace(/[yj]/g, 'i');
+  }
+  // For the atlas's other scripts, which compare names as the search does.
+  window.atlasSearchKey = searchKey;
+
+  // Whether `key` is one form of each of `parts` (each a list of forms' keys) in turn.
+  function joins(key, parts) {
+    if (parts.length === 0) return key === '';
+    return parts[0].some(function (form) {
+      return key.startsWith(form) && joins(key.slice(form.length), parts.slice(1));
+    });
+  }
+
+  // What the search looks in: each name of names.js as {page, id, place, kind, letters, value,
+  // finds(key)}, and each tablet's whole Name of God, its three parts with their blanks, found
+  // by any reading of each part in turn and not by a value, which values.html lists only for
+  // its parts.
+  function searchEntries() {
+    const entries = [];
+    const parts = {};
+    (window.atlasNames || []).forEach(function (n) {
+      const keys = [n[4]].concat(n[6]).map(searchKey);
+      entries.push({page: n[0], id: n[1], place: n[2], kind: n[3], letters: n[4], value: n[5],
+                    finds: function (key) { return keys.indexOf(key) >= 0; }});
+      if (n[3].startsWith('Name of God')) {
+        (parts[n[0]] = parts[n[0]] || []).push({entry: entries.at(-1), keys: keys});
+      }
+    });
+    Object.keys(parts).forEach(function (page) {
+      const words = parts[page];
+      const first = words[0].entry;
+      const keys = words.map(function (w) { return w.keys; });
+      entries.push({page: page, id: first.id, place: first.place, kind: 'Name of God, whole',
+                    letters: words.map(function (w) { return w.entry.letters; }).join(' '),
+                    value: null, finds: function (key) { return joins(key, keys); }});
+    });
+    return entries;
+  }
+
+  let entries = null;
+
+  // The names matching `query`: by value for a number, else by letters or any other form, as
+  // searchKey compares them.
   function find(query) {
-    const names = window.atlasNames || [];
-    const q = query.trim().toLowerCase();
+    if (entries === null) entries = searchEntries();
+    const q = query.trim();
     if (q === '') return null;
     if (/^\d+$/.test(q)) {
-      return names.filter(function (n) { return n[5] === Number(q); });
+      return entries.filter(function (e) { return e.value === Number(q); });
     }
-    return names.filter(function (n) {
-      return n[4].toLowerCase() === q ||
-        n[6].some(function (s) { return s.toLowerCase() === q; });
-    });
+    const key = searchKey(q);
+    return entries.filter(function (e) { return e.finds(key); });
   }
 
   function setUpSearch() {
@@ -254,14 +309,15 @@
       results.append(count);
       if (found.length === 0) return;
       const list = document.createElement('ul');
-      found.forEach(function (n) {
+      found.forEach(function (e) {
         const item = document.createElement('li');
         const link = document.createElement('a');
-        link.href = n[0] + '#' + n[1];
-        link.textContent = n[4];
+        link.href = e.page + '#' + e.id;
+        link.textContent = e.letters;
         const what = document.createElement('span');
         what.className = 'what';
-        what.textContent = ' ' + n[3] + ', ' + n[2] + ', value ' + n[5];
+        what.textContent = ' ' + e.kind + ', ' + e.place +
+          (e.value === null ? '' : ', value ' + e.value);
         item.append(link, what);
         list.append(item);
       });

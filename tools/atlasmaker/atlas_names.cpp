@@ -105,6 +105,32 @@ std::string square_text(const tablet::Square& square) {
     return "(" + std::to_string(square.row + 1) + ", " + std::to_string(square.column + 1) + ")";
 }
 
+std::vector<std::string> square_readings(const buffers::TabletGrid& grid,
+                                         const tablet::Square* squares, int count, std::size_t most,
+                                         long& total) {
+    total = 1;
+    std::vector<std::size_t> sizes(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        sizes[k] = std::strlen(grid.at(squares[k].column, squares[k].row).text);
+        if (sizes[k] == 0) sizes[k] = 1;  // an empty square reads as its terminator
+        total *= static_cast<long>(sizes[k]);
+    }
+    std::vector<std::string> readings;
+    std::vector<std::size_t> wheel(static_cast<std::size_t>(count), 0);
+    while (readings.size() < most) {
+        std::string reading;
+        for (int k = 0; k < count; ++k) {
+            const char* text = grid.at(squares[k].column, squares[k].row).text;
+            if (text[0] != '\0') reading += text[wheel[k]];
+        }
+        readings.push_back(std::move(reading));
+        int k = 0;
+        while (k < count && ++wheel[k] == sizes[k]) wheel[k++] = 0;
+        if (k == count) break;
+    }
+    return readings;
+}
+
 TabletNames tablet_names(const tablet::TabletInfo& info, const buffers::TabletGrid& grid) {
     TabletNames names;
     names.tablet = &info;
@@ -131,6 +157,23 @@ TabletNames tablet_names(const tablet::TabletInfo& info, const buffers::TabletGr
                     static_cast<long>(std::strlen(grid.at(square.column, square.row).text));
             }
         }
+        if (name.listed.role == NameRole::god || name.listed.role == NameRole::king) {
+            name.other_readings = square_readings(grid, name.listed.squares, name.listed.count,
+                                                  kMostOtherReadings + 1, name.all_readings);
+            name.other_readings.erase(name.other_readings.begin());
+        }
+        if (name.prefix != '\0' && !names.names.empty()) {
+            // An angel follows the Kerub or Spirit it carries in the list.
+            const AtlasName& carried = names.names.back();
+            for (const std::string& spelling : carried.spellings) {
+                if (spelling != carried.letters)
+                    name.search_forms.push_back(name.prefix + spelling);
+            }
+        }
+        for (std::size_t k = 1; k < name.spellings.size(); ++k) {
+            name.search_forms.push_back(name.spellings[k]);
+        }
+        for (const std::string& reading : name.other_readings) name.search_forms.push_back(reading);
         names.names.push_back(std::move(name));
     }
     return names;

@@ -14,6 +14,7 @@
 // as "fire.html#fire-air-spirit-3-2".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,24 @@ struct AtlasName {
     // can exceed the engine's table.
     std::vector<std::string> spellings;
     long all_spellings = 0;
+    // The Name of God's parts and the King: the readings of their squares other than the
+    // principal letters, which the program alone reads, in the spellings' order (the first
+    // square's letters changing fastest), at most kMostOtherReadings of `all_readings` - 1.
+    std::vector<std::string> other_readings;
+    long all_readings = 0;
+    // Every other form the search finds the name by: its spellings after the first, its other
+    // readings, and for an angel its first letter before each spelling of its Kerub or Spirit.
+    std::vector<std::string> search_forms;
 };
+
+constexpr std::size_t kMostOtherReadings = 47;
+
+// The readings of `squares` (`count` of them) in odometer order, the first square's letters
+// changing fastest, the principal letters first; at most `most` of them. `total` is how many
+// there are in all.
+std::vector<std::string> square_readings(const buffers::TabletGrid& grid,
+                                         const tablet::Square* squares, int count, std::size_t most,
+                                         long& total);
 
 struct TabletNames {
     const tablet::TabletInfo* tablet = nullptr;

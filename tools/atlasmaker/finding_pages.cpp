@@ -44,8 +44,9 @@ std::string values_page(const std::vector<TabletSheet>& sheets) {
         "<article class=\"values\" aria-labelledby=\"values-title\">\n"
         "<h1 id=\"values-title\">The names by value</h1>\n<p>Every value a name of the four "
         "tablets has, from the smallest, with each name of that value, its kind and its "
-        "place, linked to its row on its tablet's page. A Spirit's value is its Number of "
-        "Spirit.</p>\n<table class=\"by-value\">\n<caption>The names of the four tablets by "
+        "place<span class=\"screen-only\">, linked to its row on its tablet's page</span>. "
+        "A Spirit's value is its Number of Spirit.</p>\n<table class=\"by-value\">\n<caption>The "
+        "names of the four tablets by "
         "their values</caption>\n<thead><tr><th scope=\"col\">Value</th><th scope=\"col\">"
         "Names</th></tr></thead>\n<tbody>\n";
     for (const auto& [value, found] : by_value) {
@@ -66,7 +67,7 @@ std::string values_page(const std::vector<TabletSheet>& sheets) {
 std::string names_script(const std::vector<TabletSheet>& sheets) {
     std::string js =
         "// The names of the four tablets for the atlas's search, made by the atlas maker: each "
-        "is\n// [page, row anchor, place, kind, letters, value, spellings].\n"
+        "is\n// [page, row anchor, place, kind, letters, value, other forms it is found by].\n"
         "window.atlasNames = [\n";
     for (const TabletSheet& sheet : sheets) {
         const tablet::TabletInfo& info = *sheet.names.tablet;
@@ -74,9 +75,9 @@ std::string names_script(const std::vector<TabletSheet>& sheets) {
             js += "[" + quoted(file_of(info, ".html")) + "," + quoted(name.id) + "," +
                   quoted(place_of(info, name)) + "," + quoted(name.label) + "," +
                   quoted(name.letters) + "," + std::to_string(name.value) + ",[";
-            for (std::size_t k = 1; k < name.spellings.size(); ++k) {
-                if (k > 1) js += ",";
-                js += quoted(name.spellings[k]);
+            for (std::size_t k = 0; k < name.search_forms.size(); ++k) {
+                if (k > 0) js += ",";
+                js += quoted(name.search_forms[k]);
             }
             js += "]],\n";
         }

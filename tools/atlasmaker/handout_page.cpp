@@ -10,12 +10,20 @@ namespace atlasmaker {
 
 namespace {
 
+// The name's letters linked to its row, with the tablet pages' * where a square of it holds
+// variant letters.
 std::string link_to(const tablet::TabletInfo& info, const AtlasName& name) {
-    return "<a href=\"" + file_of(info, ".html") + "#" + name.id + "\">" + escaped(name.letters) +
-           "</a>";
+    std::string html = "<a href=\"" + file_of(info, ".html") + "#" + name.id + "\">" +
+                       escaped(name.letters) + "</a>";
+    if (name.marked) {
+        html +=
+            "<span class=\"marker\" title=\"a square of this name holds variant letters\">"
+            "*</span>";
+    }
+    return html;
 }
 
-std::string whole_tablet(const TabletNames& names) {
+std::string whole_tablet(const TabletNames& names, const buffers::TabletGrid& grid) {
     const tablet::TabletInfo& info = *names.tablet;
     std::string html = "<table class=\"handout-whole\">\n<caption>The " + std::string(info.name) +
                        " tablet's own names</caption>\n<thead><tr><th scope=\"col\">Name</th>"
@@ -26,7 +34,7 @@ std::string whole_tablet(const TabletNames& names) {
         std::string squares;
         for (int k = 0; k < name.listed.count; ++k) {
             if (k > 0) squares += ' ';
-            squares += "<span class=\"square\">" + square_text(name.listed.squares[k]) + "</span>";
+            squares += square_entry(name.listed.squares[k], grid);
         }
         if (squares.empty()) squares = "none";
         html += "<tr><th scope=\"row\">" + escaped(name.label) + "</th><td class=\"letters\">" +
@@ -78,9 +86,12 @@ std::string handout_page(const TabletSheet& sheet) {
             "tablet spirit name " +
             escaped(info.spirit_name) +
             " before its Kerub, a Ruling Angel one before its Spirit; a Spirit's value is its "
-            "Number of Spirit. Every name links to its row in the atlas.</p>\n"
-            "<div class=\"handout-tablet\">\n" +
-            letter_table(info, sheet.grid) + whole_tablet(sheet.names) +
+            "Number of Spirit. A square's variant letters stand after a slash, in the letter "
+            "table and in a square's entry (row, column variants); a <span class=\"marker\">*"
+            "</span> marks a Senior, or a name read around a spirit square, that reads such a "
+            "square and so has other spellings.<span class=\"screen-only\"> Every name links to "
+            "its row in the atlas.</span></p>\n<div class=\"handout-tablet\">\n" +
+            letter_table(info, sheet.grid) + whole_tablet(sheet.names, sheet.grid) +
             "</div>\n<div class=\"handout-quadrants\">\n";
     for (tablet::SubQuadrant quadrant : tablet::kSubQuadrantOrder) {
         html += subquadrant_table(sheet.names, quadrant);

@@ -42,9 +42,13 @@ constexpr const char* kGlossary[][2] = {
     {"Number of Spirit", "A Spirit's value: the sum of its letters' gematric values."},
     {"variant letters",
      "A square that holds more than one letter reads its first, the principal letter, in "
-     "every name; a name reading such a square is marked *, and its spellings list every "
-     "letter the squares allow. In the tables the variants stand inside the square's entry: "
-     "on the FIRE tablet (3, 7 V/O) is row 3, column 7, which reads V or O."},
+     "every name veldran shows. A Senior, or a name read around a spirit square, that reads "
+     "such a square is marked *, and its spellings list every letter the squares allow, as the "
+     "program's list of spellings offers them. The Name of God and the King are read by their "
+     "squares' first letters alone, and the program offers them no other spelling: where a "
+     "square of theirs holds variants, the atlas lists their other readings on their rows, and "
+     "the search finds them by those too. In the tables the variants stand inside the square's "
+     "entry: on the FIRE tablet (3, 7 V/O) is row 3, column 7, which reads V or O."},
 };
 
 }  // namespace
@@ -62,11 +66,14 @@ std::string index_page(const std::vector<TabletSheet>& sheets) {
         "spellings where a square holds variant letters, and its lines in the program's "
         "dictionary.</p>\n<p>Squares are written (row, column), both counted from 1 at the top "
         "left, as the numbers round each picture and each tablet's table of letters count "
-        "them. On a tablet's page, point at a name or move to it with the keyboard (Tab, or the "
-        "arrow keys once on a name) and its squares are outlined on the picture, numbered in "
+        "them.<span class=\"screen-only\"> On a tablet's page, point at a name or move to it with "
+        "the keyboard (Tab, or the arrow keys once on a name) and its squares are outlined on "
+        "the picture, numbered in "
         "reading order; choose a square of the letter table to list every name that reads it. "
-        "The search field at the top of each page finds a name by any of its spellings or by "
-        "its value; <a href=\"values.html\">the names by value</a> list every value.</p>\n";
+        "The search field at the top of each page finds a name by any of its spellings or "
+        "readings, in any case and taking U and V, and I, Y and J, as one letter, or by its "
+        "value; <a href=\"values.html\">the names by value</a> list every "
+        "value.</span></p>\n";
     html += "<h2>Contents</h2>\n<ol class=\"toc\">\n";
     for (const TabletSheet& sheet : sheets) {
         const tablet::TabletInfo& info = *sheet.names.tablet;

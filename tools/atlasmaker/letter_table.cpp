@@ -27,11 +27,12 @@ std::string percent(double value) {
 }  // namespace
 
 std::string letter_table(const tablet::TabletInfo& info, const buffers::TabletGrid& grid) {
-    std::string html = "<table class=\"letter-table\" data-tablet=\"" + lower_case(info.name) +
-                       "\">\n<caption>The letters of the " + info.name +
-                       " tablet, rows and columns counted from 1 at the top left; a square's "
-                       "variant letters follow its principal letter</caption>\n<thead><tr>"
-                       "<td></td>";
+    std::string html =
+        "<table class=\"letter-table\" data-tablet=\"" + lower_case(info.name) +
+        "\">\n<caption>The letters of the " + info.name +
+        " tablet, rows and columns counted from 1 at the top left; a square's "
+        "variant letters follow its principal letter after a slash</caption>\n<thead><tr>"
+        "<td></td>";
     for (int column = 0; column < tablet::kTabletColumns; ++column) {
         html += "<th scope=\"col\">" + std::to_string(column + 1) + "</th>";
     }
@@ -75,16 +76,19 @@ std::string tablet_figure(const tablet::TabletInfo& info) {
             "cross through the middle and a sub-quadrant in each corner. Its letters are given "
             "as a table below.\">\n";
     html += "<div class=\"overlay\" aria-hidden=\"true\"></div>\n</div>\n</div>\n";
-    // The numbers round the picture, each over the middle of its column or beside its row.
+    // The numbers round the picture, each over the middle of its column or beside its row; on a
+    // small picture the even ones stand below it and to its right ("even").
     html += "<div class=\"numbers\" aria-hidden=\"true\">";
     for (int column = 0; column < tablet::kTabletColumns; ++column) {
         const double x = tablet::kSquaresLeft + tablet::kSquareWidth * (column + 0.5);
-        html += "<span class=\"column\" style=\"left: " + percent(100.0 * x / kDrawnRight) + "\">" +
+        html += std::string("<span class=\"column") + (column % 2 == 1 ? " even" : "") +
+                "\" style=\"left: " + percent(100.0 * x / kDrawnRight) + "\">" +
                 std::to_string(column + 1) + "</span>";
     }
     for (int row = 0; row < tablet::kTabletRows; ++row) {
         const double y = tablet::kSquaresTop + tablet::kSquareHeight * (row + 0.5) - kDrawnTop;
-        html += "<span class=\"row\" style=\"top: " + percent(100.0 * y / drawn_height) + "\">" +
+        html += std::string("<span class=\"row") + (row % 2 == 1 ? " even" : "") +
+                "\" style=\"top: " + percent(100.0 * y / drawn_height) + "\">" +
                 std::to_string(row + 1) + "</span>";
     }
     html += "</div>\n</div>\n";

@@ -15,7 +15,8 @@ using tablet::NameRole;
 
 bool is_angel(const AtlasName& name) { return name.prefix != '\0'; }
 
-// A square with its variant letters inside its own entry: "(3, 7 v/o)".
+}  // namespace
+
 std::string square_entry(const tablet::Square& square, const buffers::TabletGrid& grid) {
     std::string entry = square_text(square);
     const char* text = grid.at(square.column, square.row).text;
@@ -34,6 +35,8 @@ std::string square_entry(const tablet::Square& square, const buffers::TabletGrid
     }
     return "<span class=\"square\">" + entry + "</span>";
 }
+
+namespace {
 
 // The squares cell: each square in reading order, its variant letters inside its entry.
 std::string squares_cell(const AtlasName& name, const buffers::TabletGrid& grid,
@@ -56,7 +59,24 @@ std::string squares_cell(const AtlasName& name, const buffers::TabletGrid& grid,
     return "<td class=\"squares\">" + cell + "</td>";
 }
 
+// The other readings of a name the program reads by its squares' first letters alone.
+std::string readings_cell(const AtlasName& name) {
+    std::string cell = "<td class=\"spellings\"><span class=\"readings\">other readings";
+    if (name.all_readings - 1 > static_cast<long>(name.other_readings.size())) {
+        cell += " (" + std::to_string(name.other_readings.size()) + " of " +
+                std::to_string(name.all_readings - 1) + ")";
+    }
+    cell += ":";
+    for (const std::string& reading : name.other_readings) {
+        cell += " <span class=\"reading\">" + escaped(reading) + "</span>";
+    }
+    return cell +
+           "</span> <span class=\"first-letters\">(veldran reads each square's first "
+           "letter)</span></td>";
+}
+
 std::string spellings_cell(const AtlasName& name) {
+    if (!name.other_readings.empty()) return readings_cell(name);
     if (name.spellings.empty()) {
         const char* why = name.listed.role == NameRole::archangel      ? "as its Kerub"
                           : name.listed.role == NameRole::ruling_angel ? "as its Spirit"
@@ -140,7 +160,12 @@ std::string name_row(const RowContext& context, const AtlasName& name,
 // The head of a names table; its first row, shown in print only, says on every printed page
 // which tablet and which section the table holds.
 std::string table_head(const std::string& running_title) {
-    return "<thead><tr class=\"running\"><th colspan=\"6\" scope=\"colgroup\">" + running_title +
+    // The columns' widths in print stand on their <col>s: a fixed table layout takes them from
+    // there, not from a head row's cells when a spanning row comes first.
+    return "<colgroup><col class=\"name\"><col class=\"letters\"><col class=\"value\">"
+           "<col class=\"squares\"><col class=\"spellings\"><col class=\"dictionary\">"
+           "</colgroup>\n<thead><tr class=\"running\"><th colspan=\"6\" scope=\"colgroup\">" +
+           running_title +
            "</th></tr>\n<tr><th scope=\"col\">Name</th><th scope=\"col\">Letters</th>"
            "<th scope=\"col\">Value</th><th scope=\"col\">Squares (row, column from 1)</th>"
            "<th scope=\"col\">Spellings</th><th scope=\"col\">Dictionary</th></tr></thead>\n";
@@ -190,9 +215,13 @@ std::string legend(const tablet::TabletInfo& info, const buffers::TabletGrid& gr
            "column), both counted from 1 at the top left, as the numbers round the picture and "
            "the letter table count them; a square's variant letters stand inside its entry" +
            (example.empty() ? "" : ", as in " + example) +
-           ". A <span class=\"marker\">*</span> marks a name that reads a square with variant "
-           "letters, as the panel marks it; its spellings are those its list offers, in the same "
-           "order. Values are the sums of the letters' gematric values. The "
+           ". A <span class=\"marker\">*</span> marks a Senior or a name read around a spirit "
+           "square that reads a square with variant letters, as the panel marks it; its spellings "
+           "are those its list offers, in the same "
+           "order. The Name of God and the King take their squares' first letters, as veldran "
+           "reads "
+           "them; where such a square holds variants their rows list the other readings. Values "
+           "are the sums of the letters' gematric values. The "
            "<a href=\"index.html#glossary\">glossary</a> says what each kind of name reads.</p>\n";
 }
 

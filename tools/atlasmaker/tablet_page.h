@@ -22,6 +22,9 @@ struct TabletSheet {
     std::string program_page;
 };
 
+// A square as the tables write it, its variant letters inside its own entry: "(3, 7 V/O)".
+std::string square_entry(const tablet::Square& square, const buffers::TabletGrid& grid);
+
 // The <article> of one tablet.
 std::string tablet_article(const TabletSheet& sheet, const DictionaryLines& dictionary);
 
