@@ -17,8 +17,8 @@ constexpr int kMaxIdleSeconds = 2147483;
 // set. A mistyped setting must not leave a served socket without any limit.
 constexpr int kFallbackIdleSeconds = 600;
 
-// Reads the variable's value: nothing or an empty text is 0 (no limit), decimal digits are the
-// seconds, from 0 to kMaxIdleSeconds. Returns nothing for any other text.
+// Reads the variable's value: unset (nullptr) is 0 (no limit), decimal digits are the seconds,
+// from 0 to kMaxIdleSeconds. Returns nothing for any other text, the empty one included.
 std::optional<int> parse_idle_seconds(const char* value);
 
 struct IdleSetting {

@@ -16,8 +16,9 @@ constexpr std::size_t kSearchLineChars = 255;  // characters of a typed search t
 // A typed search text or number: at most kSearchLineChars characters and a NUL.
 using SearchLine = std::array<char, kSearchLineChars + 1>;
 
-// Reads one line of at most kSearchLineChars characters into `line`, letters a to z stored as A
-// to Z and every other byte unchanged, and NUL-terminates it. Returns the text up to its first
+// Reads one line and stores its first kSearchLineChars characters in `line`, letters a to z as A
+// to Z and every other byte unchanged, NUL-terminated; the rest of a longer line is read and
+// dropped, so it never runs as commands. Returns the text up to its first
 // NUL: a NUL byte typed ends the search text, as it ends any text of the program.
 std::string_view read_search_line(platform::Console& console, SearchLine& line);
 

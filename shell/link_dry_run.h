@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The dry run of a recorded journey, for the window and the headless driver: the program is run
 // in a child process on a silent headless host with the journey as its input, before the real
-// run starts, and watched for its end. Native builds only.
+// run starts, and watched for its end. The child's replay counts the program's input polls as
+// every host's does (replay_feeder.h), so the answer never depends on the machine's speed and no
+// time limit is set. Native builds only.
 #pragma once
 
 #include "platform/host/shared/journey.h"
+#include "shell/open_link.h"
 
 namespace shell {
 
-// True when replaying `journey` from a fresh start ends the program before the journey is used
-// up (or the run cannot be watched to its end); false when the program asks for more input.
-bool journey_ends_program(const platform::Journey& journey);
+// Replays `journey` from a fresh start, with the mouse or without one. A run that cannot be
+// watched to its end counts as the program's end.
+JourneyTrial try_journey(const platform::Journey& journey, bool mouse);
 
 }  // namespace shell

@@ -13,6 +13,7 @@
 #include "shell/program_actions.h"
 #include "shell/program_menus.h"
 #include "shell/spelling_lists.h"
+#include "tablet/geometry.h"
 #include "tablet/panel.h"
 #include "tablet/picture_click.h"
 #include "ui/menu.h"
@@ -155,7 +156,10 @@ std::optional<ScreenLink> tablet_walk(Walk& walk) {
     if (on_picture_area(next->x, next->y)) {
         const int column = (next->x - tablet::kSquaresLeft) / tablet::kSquareWidth;
         const int row = (next->y - tablet::kSquaresTop) / tablet::kSquareHeight;
-        if (row >= buffers::kTabletRows) return std::nullopt;
+        // A square that is not a spirit square selects nothing: its screen has only the link
+        // of its recorded form.
+        if (row >= buffers::kTabletRows || !tablet::is_spirit_square(column, row))
+            return std::nullopt;
         link.square_row = row + 1;
         link.square_column = column + 1;
         if (walk.done()) return link;
@@ -245,8 +249,9 @@ LinkToScreen link_to_screen(const Journey& journey, bool lost) {
     std::string recorded = platform::encode_journey(journey);
     if (recorded.size() > kLinkMaxCharacters) {
         return {{},
-                "This screen has no link: the way to it needs " + std::to_string(recorded.size()) +
-                    " characters, more than the 4,096 a link may have."};
+                "This screen has no link: the way to it needs " + counted(recorded.size()) +
+                    " characters, more than the " + counted(kLinkMaxCharacters) +
+                    " a link may have."};
     }
     return {std::move(recorded), {}};
 }

@@ -40,11 +40,17 @@ int main(int argc, char** argv) {
     static platform::headless::HeadlessHost host(platform::pc());
     platform::headless::ScriptOutput links;
     // A script's `open` step: a bad link is said on standard error, and the run starts as usual.
-    links.open = [](const std::string& link) -> std::optional<platform::Journey> {
-        auto opened = shell::open_link(link, shell::journey_ends_program);
-        if (opened.refusal.empty()) return std::move(opened.journey);
-        std::fprintf(stderr, "veldran-headless: %s\n", opened.refusal.c_str());
-        return std::nullopt;
+    links.open = [](const std::string& link, bool mouse) {
+        const auto opened = shell::open_link(link, shell::try_journey, mouse);
+        if (!opened.refusal.empty()) {
+            std::fprintf(stderr, "veldran-headless: %s\n", opened.refusal.c_str());
+            return;
+        }
+        // The trial run already took every key; this says so should the real run differ.
+        host.replay(opened.journey, [](std::size_t step) {
+            std::fprintf(stderr, "veldran-headless: %s\n",
+                         shell::key_not_taken_refusal(step).c_str());
+        });
     };
     // A `link` step: the link's fragment, or the sentence that says why there is none.
     links.link = [](const std::string& path) {

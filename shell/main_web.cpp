@@ -3,7 +3,9 @@
 // packs the run directory's files into the program's current directory and shows its end. The
 // page gives a link to open as `--open LINK` (the URL's fragment, or the journey it kept for a
 // reload); a bad link is refused on the page's status line and the program starts at the splash.
-// The page itself watches a recorded journey for the program's end, which it treats as a bad link.
+// The page itself watches a recorded journey for the program's end, which it treats as a bad link,
+// and the host for a key of it the program does not take: either starts the page again at the
+// splash with the sentence.
 #include "platform/command_line.h"
 #include "platform/host/web/web_host.h"
 #include "platform/pc.h"
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
     if (const auto open = command.value(shell::kOpenOption)) {
         const auto link = shell::open_link(*open, nullptr);
         if (link.refusal.empty())
-            host.replay(link.journey);
+            host.replay(link.journey, shell::key_not_taken_refusal);
         else
             host.link_refused(link.refusal);
     }

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     // The link is read and its journey tried before the window opens.
     shell::LinkToOpen link;
     if (const auto open = command.value(shell::kOpenOption)) {
-        link = shell::open_link(*open, shell::journey_ends_program);
+        link = shell::open_link(*open, shell::try_journey);
         if (!link.refusal.empty()) std::fprintf(stderr, "veldran: %s\n", link.refusal.c_str());
     }
     std::string error;

@@ -132,8 +132,8 @@ struct Field {
     std::string value;
 };
 
-// The fields of a named link, KEY=VALUE joined by '&', their values percent-decoded; a field
-// without '=', a broken escape or a key given twice is refused.
+// The fields of a named link, KEY=VALUE joined by '&', their keys and values percent-decoded and
+// their keys case-folded; a field without '=', a broken escape or a key given twice is refused.
 LinkReading split_fields(std::string_view fragment, std::vector<Field>& fields) {
     for (std::size_t start = 0; start <= fragment.size();) {
         std::size_t end = fragment.find('&', start);
@@ -141,22 +141,32 @@ LinkReading split_fields(std::string_view fragment, std::vector<Field>& fields) 
         const std::string_view part = fragment.substr(start, end - start);
         const std::size_t equals = part.find('=');
         if (equals == std::string_view::npos) return refused("it cannot be read");
+        auto key = percent_decoded(part.substr(0, equals));
         auto value = percent_decoded(part.substr(equals + 1));
-        if (!value) return refused("it cannot be read");
-        const std::string key(part.substr(0, equals));
+        if (!key || !value) return refused("it cannot be read");
+        *key = lower(*key);
         for (const Field& f : fields) {
-            if (f.key == key) return refused("it names its " + shown(key) + " twice");
+            if (f.key != *key) continue;
+            const std::string name = shown(*key);
+            return refused(name.empty() ? "it names one of its parts twice"
+                                        : "it names its " + name + " twice");
         }
-        fields.push_back({key, std::move(*value)});
+        fields.push_back({std::move(*key), std::move(*value)});
         start = end + 1;
     }
     return {};
 }
 
+const Field* field_of(const std::vector<Field>& fields, std::string_view key) {
+    for (const Field& f : fields) {
+        if (f.key == key) return &f;
+    }
+    return nullptr;
+}
+
 // analyze=WORD, text=WORD or number=NUMBER, alone.
 LinkReading read_word_screen(const std::vector<Field>& fields) {
     const std::string& first = fields.front().key;
-    if (fields.size() > 1) return refused("it names more than one screen");
     const std::string& word = fields.front().value;
     if (auto why = word_refusal(word)) return refused(*why);
     if (first == "number" && !number_form(word)) return refused("its number is not a number");
@@ -203,31 +213,42 @@ std::string list_refusal(const std::string& value, ScreenLink& link) {
     return {};
 }
 
-// tablet=NAME, then optionally its square, then optionally a spelling list, in that order.
+// tablet=NAME, optionally with its square and a spelling list, in any order.
 LinkReading read_tablet_screen(const std::vector<Field>& fields) {
+    for (const Field& f : fields) {
+        if (f.key != "tablet" && f.key != "square" && f.key != "list") {
+            return refused(
+                "it cannot be read: a tablet is named with its square and its list only");
+        }
+    }
+    const Field* const tablet_field = field_of(fields, "tablet");
+    if (tablet_field == nullptr) return refused("it names no tablet");
     ScreenLink link;
-    const std::string tablet_name = lower(fields.front().value);
+    const std::string tablet_name = lower(tablet_field->value);
     for (const tablet::TabletInfo& info : tablet::kTablets) {
         if (lower(info.name) == tablet_name) link.tablet_key = info.key;
     }
     if (link.tablet_key == 0) {
-        const std::string name = shown(fields.front().value);
+        const std::string name = shown(tablet_field->value);
         return refused(name.empty() ? "it names no tablet" : "there is no tablet " + name);
     }
     const std::string tablet_shown = tablet::tablet_of_key(link.tablet_key)->name;
-    std::size_t next = 1;
-    if (next < fields.size() && fields[next].key == "square") {
-        const std::string why = square_refusal(fields[next].value, tablet_shown, link);
+    if (const Field* square = field_of(fields, "square")) {
+        const std::string why = square_refusal(square->value, tablet_shown, link);
         if (!why.empty()) return refused(why);
-        ++next;
     }
-    if (next < fields.size() && fields[next].key == "list") {
-        const std::string why = list_refusal(fields[next].value, link);
+    if (const Field* list = field_of(fields, "list")) {
+        const std::string why = list_refusal(list->value, link);
         if (!why.empty()) return refused(why);
-        ++next;
     }
-    if (next < fields.size()) {
-        return refused("it cannot be read: a tablet is followed by its square, then its list");
+    // Only a spirit square can be chosen; a click on any other selects nothing.
+    if (link.square_row != 0 &&
+        !tablet::is_spirit_square(link.square_column - 1, link.square_row - 1)) {
+        const std::string name = link.list >= SpellingList::kerub ? list_name(link.list)
+                                                                  : list_name(SpellingList::spirit);
+        return refused("square " + std::to_string(link.square_row) + "," +
+                       std::to_string(link.square_column) + " of " + tablet_shown +
+                       " is not a spirit square, so it has no " + name);
     }
     return {std::move(link), {}};
 }
@@ -235,14 +256,21 @@ LinkReading read_tablet_screen(const std::vector<Field>& fields) {
 LinkReading read_named(std::string_view fragment) {
     std::vector<Field> fields;
     if (LinkReading split = split_fields(fragment, fields); !split.refusal.empty()) return split;
-    const std::string& first = fields.front().key;
-    if (first == "analyze" || first == "text" || first == "number") {
-        return read_word_screen(fields);
+    for (const Field& f : fields) {
+        if (f.key == "analyze" || f.key == "text" || f.key == "number") {
+            if (fields.size() > 1) return refused("it names more than one screen");
+            return read_word_screen(fields);
+        }
     }
-    if (first == "tablet") return read_tablet_screen(fields);
-    const std::string name = shown(first);
-    return refused(name.empty() ? "it names no screen of veldran"
-                                : "it names no screen of veldran called " + name);
+    if (field_of(fields, "tablet") != nullptr) return read_tablet_screen(fields);
+    for (const Field& f : fields) {
+        if (f.key != "square" && f.key != "list") {
+            const std::string name = shown(f.key);
+            return refused(name.empty() ? "it names no screen of veldran"
+                                        : "it names no screen of veldran called " + name);
+        }
+    }
+    return read_tablet_screen(fields);
 }
 
 bool unreserved(char c) {
@@ -268,6 +296,12 @@ std::string percent_encoded(std::string_view s) {
 
 }  // namespace
 
+std::string counted(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
 std::string refusal_sentence(std::string_view reason) {
     return "The link was not followed: " + std::string(reason) + ".";
 }
@@ -276,7 +310,7 @@ LinkReading read_link(std::string_view text) {
     const std::size_t hash = text.find('#');
     const std::string_view fragment = hash == std::string_view::npos ? text : text.substr(hash + 1);
     if (fragment.size() > kLinkMaxCharacters) {
-        return refused("it is longer than 4,096 characters");
+        return refused("it is longer than " + counted(kLinkMaxCharacters) + " characters");
     }
     if (fragment.empty()) return refused("it names no screen");
     if (fragment.size() >= 2 && fragment[0] == 'v' &&

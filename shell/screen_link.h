@@ -2,15 +2,16 @@
 // A link to one of veldran's screens: the fragment of a URL (the text after '#') that names a
 // screen, or that carries the journey which led to it. The named forms:
 //   tablet=water                       the tablet WATER (air, water, fire, earth)
-//   tablet=water&square=3,4            with the panel of its square of row 3, column 4, counted
-//                                      from 1 as the atlas counts them
+//   tablet=water&square=3,4            with the panel of its spirit square of row 3, column 4,
+//                                      counted from 1 as the atlas counts them
 //   tablet=water&square=3,4&list=kerub and the spelling list of a starred name: senior1 ...
 //                                      senior6 (no square needed), kerub, intelligence, control,
 //                                      spirit
 //   analyze=HCOMA                      a word's value in the "Analyze word" window
 //   text=zacar, number=121             a search of the dictionary window
 // The recorded form is "v1." and the journey's code (platform/host/shared/journey_code.h).
-// Values may be percent-encoded. Read by the three hosts' mains; written for the page's "Link to
+// The fields may come in any order, their keys in either case; keys and values may be
+// percent-encoded. Read by the three hosts' mains; written for the page's "Link to
 // this screen".
 #pragma once
 
@@ -60,6 +61,9 @@ struct LinkReading {
 // Reads `text`: a whole URL, or only its fragment with or without its '#'. The fragment is read
 // as data only; the refusal quotes nothing of it but a short name of letters and digits.
 LinkReading read_link(std::string_view text);
+
+// A count as the sentences write it, its thousands set off by commas: "4,096".
+std::string counted(std::size_t count);
 
 // The sentence that says a link was not followed, because of `reason` ("there is no tablet").
 std::string refusal_sentence(std::string_view reason);

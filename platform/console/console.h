@@ -24,9 +24,10 @@ public:
     // been closed, since nobody is left to answer).
     virtual std::optional<unsigned char> read_key() = 0;
 
-    // Flushes, then reads a line into `buffer`: at most `max_chars` bytes, up to an LF, a CR LF
-    // or a lone CR, none of which is stored. Stops early at the end of input. Returns the number
-    // of bytes stored; no terminator is added.
+    // Flushes, then reads a line up to an LF, a CR LF or a lone CR, none of which is stored, and
+    // stores its first `max_chars` bytes in `buffer`; the rest of a longer line is read and
+    // dropped. Stops early at the end of input. Returns the number of bytes stored; no
+    // terminator is added.
     virtual std::size_t read_line(char* buffer, std::size_t max_chars) = 0;
 };
 

@@ -5,12 +5,16 @@
 //
 // A write with an idle limit stays a plain blocking write, since standard output may be a pipe, a
 // socket or a terminal shared with other processes, whose mode is not ours to change. An interval
-// timer interrupts the write (SIGALRM without SA_RESTART) once the limit has passed, and again
-// every kAlarmRepeatMs after it, so that an alarm that comes just before the write starts is
-// followed by one that interrupts it.
+// timer interrupts the write (SIGALRM without SA_RESTART) every kLookMs, so that the count of
+// bytes still queued is looked at that often while the write waits; an alarm that comes just
+// before the write starts is followed by one that interrupts it.
 #include "platform/console/standard_channel.h"
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <termios.h>
 #include <unistd.h>
@@ -90,7 +94,7 @@ Wait wait_for(int fd, short events, int timeout_ms) {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kAlarmRepeatMs = 50;
+constexpr int kLookMs = 500;
 
 void on_alarm(int) {}
 
@@ -103,55 +107,54 @@ void install_alarm_handler() {
     sigaction(SIGALRM, &action, nullptr);
 }
 
-void set_alarm(std::chrono::milliseconds first, std::chrono::milliseconds repeat) {
-    auto to_timeval = [](std::chrono::milliseconds ms) {
-        timeval value{};
-        value.tv_sec = static_cast<time_t>(ms.count() / 1000);
-        value.tv_usec = static_cast<suseconds_t>((ms.count() % 1000) * 1000);
-        return value;
-    };
-    itimerval timer{to_timeval(repeat), to_timeval(first)};
+// Interrupts the calls that follow every `every_ms` milliseconds, or no more for 0.
+void set_alarm(int every_ms) {
+    timeval value{};
+    value.tv_sec = static_cast<time_t>(every_ms / 1000);
+    value.tv_usec = static_cast<suseconds_t>((every_ms % 1000) * 1000);
+    itimerval timer{value, value};
     setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
-enum class Put { written, closed, timed_out };
-
-// Writes all `count` bytes to standard output, waiting at most `limit_ms` for each piece the
-// output takes; a piece taken in time starts the wait afresh. A negative limit waits for ever.
-Put put_all(const char* bytes, std::size_t count, int limit_ms) {
-    const std::chrono::milliseconds limit(limit_ms);
-    Clock::time_point deadline = Clock::now() + limit;
-    while (count > 0) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (limit_ms >= 0 && left.count() <= 0) return Put::timed_out;
-        if (limit_ms >= 0) set_alarm(left, std::chrono::milliseconds(kAlarmRepeatMs));
-        ssize_t put = ::write(STDOUT_FILENO, bytes, count);
-        const int error = errno;
-        if (limit_ms >= 0) set_alarm(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
-        if (put > 0) {
-            bytes += put;
-            count -= static_cast<std::size_t>(put);
-            // A piece cut short by the alarm is followed by the check above.
-            if (Clock::now() < deadline) deadline = Clock::now() + limit;
-            continue;
-        }
-        if (put < 0 && error == EINTR) continue;
-        if (put < 0 && (error == EAGAIN || error == EWOULDBLOCK)) {
-            const int wait_ms =
-                limit_ms >= 0 ? static_cast<int>(std::max<long>(left.count(), 0)) : -1;
-            const Wait waited = wait_for(STDOUT_FILENO, POLLOUT, wait_ms);
-            if (waited == Wait::ready) continue;
-            if (waited == Wait::timed_out) return Put::timed_out;
-        }
-        return Put::closed;  // EPIPE, a hung-up terminal or any other failure: nobody is listening
-    }
-    return Put::written;
+int milliseconds_until(Clock::time_point when) {
+    const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(rest.count(), 0));
 }
 
 }  // namespace
 
-StandardChannel::StandardChannel(IdleLimit idle_limit) : idle_limit_(idle_limit) {
+QueuedCount queued_count_of(int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0) return QueuedCount::none;
+    if (S_ISSOCK(status.st_mode)) {
+        int domain = 0;
+        socklen_t size = sizeof domain;
+        if (getsockopt(fd, SOL_SOCKET, SO_DOMAIN, &domain, &size) == 0 && domain == AF_UNIX) {
+            return QueuedCount::local_socket;
+        }
+        return QueuedCount::socket;
+    }
+    if (S_ISFIFO(status.st_mode)) return QueuedCount::pipe;
+    if (isatty(fd)) return QueuedCount::terminal;
+    return QueuedCount::none;
+}
+
+std::optional<int> queued_bytes(int fd, QueuedCount kind) {
+    unsigned long request = 0;
+    if (kind == QueuedCount::socket || kind == QueuedCount::local_socket) request = SIOCOUTQ;
+    if (kind == QueuedCount::terminal) request = TIOCOUTQ;
+    if (kind == QueuedCount::pipe) request = FIONREAD;
+    if (request == 0) return std::nullopt;
+    int count = 0;
+    const int result = ioctl(fd, request, &count);
+    if (result != 0 || count < 0) return std::nullopt;
+    return count;
+}
+
+StandardChannel::StandardChannel(IdleLimit idle_limit)
+    : idle_limit_(idle_limit),
+      output_count_(queued_count_of(STDOUT_FILENO)),
+      last_activity_(Clock::now()) {
     std::signal(SIGPIPE, SIG_IGN);
     if (idle_limit_.milliseconds > 0) install_alarm_handler();
     terminal_ = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &own_mode) == 0;
@@ -181,14 +184,38 @@ std::size_t StandardChannel::read(InputMode mode, char* buffer, std::size_t capa
     return got;
 }
 
+StandardChannel::Clock::time_point StandardChannel::idle_deadline() const {
+    return last_activity_ + std::chrono::milliseconds(idle_limit_.milliseconds);
+}
+
+void StandardChannel::look_at_output(bool accepted) {
+    const std::optional<int> queued = queued_bytes(STDOUT_FILENO, output_count_);
+    // Bytes accepted with no rise in the count mean bytes taken: a piece taken and the next one
+    // written between two looks leave a local socket's count as it was. Where no count can be
+    // had, or a pseudo-terminal's is always 0, a piece accepted is the only sign there is.
+    const bool taken = queued && last_queued_
+                           ? *queued < *last_queued_ || (accepted && *queued <= *last_queued_)
+                           : accepted;
+    if (taken) last_activity_ = Clock::now();
+    last_queued_ = queued;
+}
+
 std::size_t StandardChannel::read_some(char* buffer, std::size_t capacity) {
-    int limit = idle_limit_.milliseconds > 0 ? idle_limit_.milliseconds : -1;
+    const bool limited = idle_limit_.milliseconds > 0;
     for (;;) {
         if (idle_limit_reached_) return 0;
-        if (limit > 0) {
-            Wait waited = wait_for(STDIN_FILENO, POLLIN, limit);
+        if (limited) {
+            // Output still queued is looked at while the read waits: a caller taking it is
+            // reading, not quiet.
+            const bool look = last_queued_.value_or(0) > 0;
+            const int left = milliseconds_until(idle_deadline());
+            const Wait waited =
+                left == 0 ? Wait::timed_out
+                          : wait_for(STDIN_FILENO, POLLIN, look ? std::min(left, kLookMs) : left);
             if (waited == Wait::failed) return 0;
             if (waited == Wait::timed_out) {
+                if (look) look_at_output(false);
+                if (Clock::now() < idle_deadline()) continue;
                 if (terminal_) use_mode(output_mode);
                 if (write_all(idle_limit_.farewell.data(), idle_limit_.farewell.size())) {
                     idle_ending_ = IdleEnding::quiet_caller;
@@ -201,11 +228,14 @@ std::size_t StandardChannel::read_some(char* buffer, std::size_t capacity) {
             }
         }
         ssize_t got = ::read(STDIN_FILENO, buffer, capacity);
-        if (got > 0) return static_cast<std::size_t>(got);
+        if (got > 0) {
+            last_activity_ = Clock::now();
+            return static_cast<std::size_t>(got);
+        }
         if (got == 0) return 0;
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (limit > 0 || wait_for(STDIN_FILENO, POLLIN, -1) == Wait::ready) continue;
+            if (limited || wait_for(STDIN_FILENO, POLLIN, -1) == Wait::ready) continue;
         }
         return 0;  // any other read error ends the input
     }
@@ -216,13 +246,47 @@ bool StandardChannel::write(const char* bytes, std::size_t count) {
 }
 
 bool StandardChannel::write_all(const char* bytes, std::size_t count) {
-    const int limit = idle_limit_.milliseconds > 0 ? idle_limit_.milliseconds : -1;
-    const Put put = put_all(bytes, count, limit);
-    if (put == Put::timed_out) {
-        idle_ending_ = IdleEnding::stopped_reading;
-        idle_limit_reached_ = true;
+    const bool limited = idle_limit_.milliseconds > 0;
+    // On a local socket the count falls only once the caller has taken the whole of a piece
+    // written, so pieces there are short enough for a slow reader's progress to show.
+    const std::size_t piece_bytes =
+        limited && output_count_ == QueuedCount::local_socket ? kLocalSocketPieceBytes : count;
+    if (limited) set_alarm(kLookMs);
+    const bool written = put_all(bytes, count, piece_bytes);
+    if (limited) set_alarm(0);
+    return written;
+}
+
+bool StandardChannel::put_all(const char* bytes, std::size_t count, std::size_t piece_bytes) {
+    const bool limited = idle_limit_.milliseconds > 0;
+    while (count > 0) {
+        const std::size_t piece = std::min(count, piece_bytes);
+        const ssize_t put = ::write(STDOUT_FILENO, bytes, piece);
+        const int error = errno;
+        if (put > 0) {
+            bytes += put;
+            count -= static_cast<std::size_t>(put);
+        }
+        if (limited) {
+            look_at_output(put > 0);
+            // Only a write that had to wait (cut short by the alarm, or refused for now) can find
+            // the caller idle: a piece taken whole went out at once.
+            const bool waited = put < 0 || static_cast<std::size_t>(put) < piece;
+            if (waited && count > 0 && Clock::now() >= idle_deadline()) {
+                idle_ending_ = IdleEnding::stopped_reading;
+                idle_limit_reached_ = true;
+                return false;
+            }
+        }
+        if (put > 0 || (put < 0 && error == EINTR)) continue;
+        if (put < 0 && (error == EAGAIN || error == EWOULDBLOCK)) {
+            const int wait_ms =
+                limited ? std::min(kLookMs, milliseconds_until(idle_deadline())) : -1;
+            if (wait_for(STDOUT_FILENO, POLLOUT, wait_ms) != Wait::failed) continue;
+        }
+        return false;  // EPIPE, a hung-up terminal or any other failure: nobody is listening
     }
-    return put == Put::written;
+    return true;
 }
 
 }  // namespace platform

@@ -63,10 +63,12 @@ std::size_t TextConsole::read_line(char* buffer, std::size_t max_chars) {
     flush();
     std::size_t stored = 0;
     if (output_closed_) return stored;
-    while (stored < max_chars) {
+    // Bytes past `max_chars` are read and dropped up to the line's end, so that the rest of an
+    // over-long line is never taken as the keys and lines that follow it.
+    for (;;) {
         std::optional<char> byte = next_byte(InputMode::line);
         if (!byte || *byte == '\n' || *byte == '\r') break;
-        buffer[stored++] = *byte;
+        if (stored < max_chars) buffer[stored++] = *byte;
     }
     return stored;
 }

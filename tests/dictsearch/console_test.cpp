@@ -46,7 +46,10 @@ TEST(TextConsole, EndsLinesAtLfCrLfOrALoneCrAndCountsCrLfOnce) {
         {"a key CR LF is one key", "\r\nx", "kk", {"k:\r", "k:x"}},
         {"CR CR LF ends two lines", "a\r\r\nb", "lll", {"l:a", "l:", "l:b"}},
         {"an LF alone is a key", "\nx", "kk", {"k:\n", "k:x"}},
-        {"a full line leaves the rest", "abcdefghij\n", "lkk", {"l:abcdefgh", "k:i", "k:j"}},
+        {"a long line's rest is dropped", "abcdefghij\nx", "lk", {"l:abcdefgh", "k:x"}},
+        {"up to its CR LF", "abcdefghij\r\nx", "lk", {"l:abcdefgh", "k:x"}},
+        {"a line of exactly 8 takes its LF", "abcdefgh\nx", "lk", {"l:abcdefgh", "k:x"}},
+        {"end of input in a long line", "abcdefghij", "lk", {"l:abcdefgh", "end"}},
         {"end of input at a key", "a", "kkk", {"k:a", "end", "end"}},
         {"end of input in a line", "abc", "lk", {"l:abc", "end"}},
         {"a key after the end of input", "", "lk", {"l:", "end"}},
@@ -69,12 +72,13 @@ TEST(TextConsole, WritesEveryLfAsCrLfAndNothingElseChanged) {
     EXPECT_EQ(channel.output(), "a\r\nb\r\t%s\r\n" + std::string(5000, 'x'));
 }
 
-// Records, at every read, how much output had reached the channel.
+// Records, at every read, how much output had reached the channel. Every read gives a CR: a key,
+// or the end of a line.
 class RecordingChannel final : public platform::ByteChannel {
 public:
     std::size_t read(platform::InputMode, char* buffer, std::size_t) override {
         seen_at_reads.push_back(output);
-        buffer[0] = 'x';
+        buffer[0] = '\r';
         return 1;
     }
     bool write(const char* bytes, std::size_t count) override {

@@ -13,23 +13,15 @@ TEST(IdleSetting, TakesWholeSecondsAndFallsBackTo600ForAnythingElse) {
         int seconds;
         bool refused;
     } cases[] = {
-        {nullptr, 0, false},
-        {"", 0, false},
-        {"0", 0, false},
-        {"1", 1, false},
-        {"00001", 1, false},
-        {"600", 600, false},
-        {"2147483", dictsearch::kMaxIdleSeconds, false},
-        {"2147484", 600, true},
-        {"99999999999999999999", 600, true},
-        {"-1", 600, true},
-        {"+1", 600, true},
-        {"1e3", 600, true},
-        {" 5", 600, true},
-        {"5 ", 600, true},
-        {"5s", 600, true},
-        {"0x10", 600, true},
-        {"1.5", 600, true},
+        {nullptr, 0, false},    {"", 600, true},
+        {"  ", 600, true},      {"0", 0, false},
+        {"1", 1, false},        {"00001", 1, false},
+        {"600", 600, false},    {"2147483", dictsearch::kMaxIdleSeconds, false},
+        {"2147484", 600, true}, {"99999999999999999999", 600, true},
+        {"-1", 600, true},      {"+1", 600, true},
+        {"1e3", 600, true},     {" 5", 600, true},
+        {"5 ", 600, true},      {"5s", 600, true},
+        {"0x10", 600, true},    {"1.5", 600, true},
     };
     for (const Case& c : cases) {
         const dictsearch::IdleSetting setting = dictsearch::idle_setting(c.value);

@@ -86,9 +86,6 @@ const Case kCases[] = {
     {"a lone CR ends a line", "wbitom\r n194\rE",
      kStart + kByString + kBitomFound + kPressAnyKey + kList + kByNumber + kNumber194 + kList},
     {"Enter sent as CR LF is one key", "\r\nE", kStart + kList},
-    {"a search line holds 255 characters", "w" + std::string(256, 'q') + "\nE",
-     kStart + kByString + "string " + std::string(255, 'Q') + " not found\n" + kPressAnyKey +
-         kList + kList},  // the 256th q answers the key wait, the LF is a command key
     {"input ends at the command key", "wbitom\n ",
      kStart + kByString + kBitomFound + kPressAnyKey + kList},
     {"input ends at the key after a search", "wbitom\n",
@@ -113,6 +110,29 @@ TEST(DictsearchTranscript, PrintsExactlyWhatTheCallerShouldSee) {
 
 // The caller sees only the two messages of the program's own; the status (66, the usual one for
 // input that cannot be read) tells whoever started it, and the reason goes to the system log.
+// A search line holds 255 characters: the rest of a longer line is dropped up to its end and
+// adds nothing, so the line is answered as its first 255 characters and Enter would be, and the
+// keys after it are still the caller's keys: the overflow, all e, would end the session if it
+// were taken as keys.
+TEST(DictsearchTranscript, CutsASearchLineAt255CharactersAndDropsItsRest) {
+    test_dictsearch::TempDir dir;
+    dir.write("eno_sa.dic", kDictionary);
+    const std::string first = "BITOM" + std::string(250, 'x');
+    for (std::size_t length : {std::size_t{256}, std::size_t{1000}, std::size_t{1000000}}) {
+        const std::string line = first + std::string(length - first.size(), 'e');
+        for (const char* command : {"w", "n"}) {
+            const std::string after = std::string(command) == "w" ? " n194\ne" : "n194\ne";
+            const test_dictsearch::Run cut =
+                test_dictsearch::run_dictsearch(dir.path(), command + first + "\n" + after);
+            const test_dictsearch::Run whole =
+                test_dictsearch::run_dictsearch(dir.path(), command + line + "\n" + after);
+            EXPECT_EQ(whole.exit_status, 0) << command << length;
+            EXPECT_EQ(whole.output, cut.output) << command << length;
+            EXPECT_NE(whole.output.find("194MORE"), std::string::npos) << command << length;
+        }
+    }
+}
+
 TEST(DictsearchTranscript, ReportsADictionaryItCannotReadAndReturnsToTheBbs) {
     enum class File { missing, present, directory };
     struct LoadCase {
@@ -200,7 +220,7 @@ TEST(DictsearchTranscript, EndsASessionWhoseCallerStaysSilentForTheIdleLimit) {
          kStart + kList + kList + kList + kList + kList + kList,
          false},
         {"0 waits for ever", "DICTSEARCH_IDLE_SECONDS=0", {{1500, "e"}}, kStart, false},
-        {"an empty setting waits for ever",
+        {"an empty setting gives the 600 s limit, not none",
          "DICTSEARCH_IDLE_SECONDS=",
          {{1500, "e"}},
          kStart,

@@ -10,9 +10,10 @@ driver's frames of the same links:
   clicks, is linked by the page's "Link to this screen" and opened again in a new load: the same
   frame (each link's length is printed);
 - bad links start at the splash and say why on the status line, and nothing of them reaches the
-  page as markup;
+  page as markup; one refused midway through its replay starts the page again at the splash;
+- links mutated from recorded ones, and the garbled link, get the headless driver's answers;
 - the page comes back where it was: a reload returns to the screen, a fragment wins over the
-  kept journey, the button after "Exit program" starts at the splash, and so does a new tab;
+  kept journey, the plain address loaded anew and reloaded shows the splash, the button after "Exit program" starts at the splash, and so does a new tab;
 - the control shares through navigator.share where there is one (stubbed: headless Chromium has
   none), else copies to the clipboard, always shows the link in its field, and offers no link
   over 4,096 characters;
@@ -33,6 +34,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_page  # noqa: E402
+import link_mutations  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 PREFIX = "The link was not followed: "
@@ -53,6 +55,9 @@ BAD_LINKS = [
     ("#v1.AQ0cAQASZQ", "its journey ends the program."),
     ("#<img src=x onerror=window.injected=1>", "it names no screen of veldran."),
     ("#tablet=%3Cimg%20src%3Dx%20onerror%3Dwindow.injected%3D1%3E", "it names no tablet."),
+    ("#square=7,3&TABLET=water", "square 7,3 of WATER is not a spirit square, so it has no Spirit."),
+    # Refused midway through its replay: a key while the button is down, which no loop takes.
+    ("#v1.AQ0cAkAhA3g", "the key of step 3 of its journey is not taken where it comes."),
 ]
 
 KEY_NAMES = {
@@ -213,6 +218,22 @@ def bad_links(driver, url, frames):
     print("link browser check: bad links start at the splash with their sentences")
 
 
+def mutated_links(driver, url, frames):
+    """Links mutated from recorded ones, and the garbled link: the headless driver's frame, and
+    its sentence on the status line (or none)."""
+    for fragment, reason in link_mutations.SAMPLE:
+        page = open_link(driver, url, fragment)
+        page.wait_for_frame(frames.of(["open " + fragment]), fragment[:40])
+        expected = PREFIX + reason if reason else ""
+        page.wait_for("return (%s).startsWith(%r) === %s" % (
+            STATUS[len("return "):], PREFIX, "true" if reason else "false"),
+            "%s: the status line says %r" % (fragment[:40], page.script(STATUS)))
+        if reason and page.script(STATUS) != expected:
+            raise AssertionError("%s: the status line says %r, the driver %r"
+                                 % (fragment[:40], page.script(STATUS), expected))
+    print("link browser check: mutated links get the headless driver's answers")
+
+
 def coming_back(driver, url, frames):
     tablet = frames.of(["key Enter", "key alt+e", "key s", "key w", "click 100 120"])
     page = open_link(driver, url, "")
@@ -228,6 +249,14 @@ def coming_back(driver, url, frames):
     page.wait_for_frame(frames.of(["open tablet=air"]), "a fragment over a kept journey")
     driver.refresh()
     page.wait_for_frame(frames.of(["open tablet=air"]), "a reload after a link")
+    # The plain address loaded anew (typed, a bookmark) starts afresh, and F5 there stays at
+    # the splash it shows.
+    driver.get(url)
+    page.wait_for_frame(frames.of([]), "the plain address after a link")
+    driver.refresh()
+    page.wait_for_frame(frames.of([]), "a reload of the plain address after a link")
+    page = browser_page.Page(driver, url + "#tablet=air")
+    page.wait_for_frame(frames.of(["open tablet=air"]), "the link again")
     # "Exit program", then the button: the splash, and a reload keeps it there.
     page.keys((Keys.ALT, "e"), "e")
     page.wait_for(STATUS + " === 'veldran has ended.'", "the program did not end")
@@ -372,6 +401,7 @@ def main():
             named_links(driver, server.url, frames, journeys_dir)
             first_frame_is_the_link(driver, server.url, frames)
             bad_links(driver, server.url, frames)
+            mutated_links(driver, server.url, frames)
             coming_back(driver, server.url, frames)
             share(driver, server.url, frames)
             recorded_links(driver, server.url, frames, journeys)

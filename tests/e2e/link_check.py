@@ -3,7 +3,9 @@
 """Links on the headless driver, beside the journeys that open named links (journeys/link_*):
 
 - bad links: each starts veldran at the splash, replays nothing of itself, and the driver says
-  the link's sentence on standard error;
+  the link's sentence on standard error; among them links mutated from recorded ones, each with
+  the sentence it gets on every host and build (link_mutations.SAMPLE);
+- the sample's other links, and the garbled link, followed with nothing said;
 - recorded links: every journey of the tests and of the user's guide is run, the link to its
   last screen taken as the page's control gives it (the driver's `link` step), and that link
   opened again from a fresh start must give the same frame, pixel for pixel. Each link's length
@@ -12,6 +14,7 @@
 Usage: link_check.py VELDRAN_HEADLESS RUN_DIR REPO_DIR
 """
 import base64
+import os
 import pathlib
 import re
 import subprocess
@@ -22,6 +25,8 @@ HEADLESS = str(pathlib.Path(sys.argv[1]).resolve())
 RUN_DIR, REPO = pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3]).resolve()
 ENDS_PROGRAM = "v1.AQ0cAQASZQ"  # Enter, Alt+E, "e": Exit program
 PREFIX = "The link was not followed: "
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import link_mutations  # noqa: E402
 
 BAD_LINKS = [
     ("garbage", "#garbage", "it cannot be read."),
@@ -37,7 +42,11 @@ BAD_LINKS = [
     ("ends the program", "#" + ENDS_PROGRAM, "its journey ends the program."),
     ("markup", "#<script>alert(1)</script>", "it cannot be read."),
     ("markup in a name", "#tablet=%3Cb%3Ewater%3C%2Fb%3E", "it names no tablet."),
-]
+    ("a square that is not a spirit square", "#square=7,3&tablet=water",
+     "square 7,3 of WATER is not a spirit square, so it has no Spirit."),
+    ("a key the program does not take", "#v1.AQ0cAkAhA3g",
+     "the key of step 3 of its journey is not taken where it comes."),
+] + [("mutation " + link[4:20], link, reason) for link, reason in link_mutations.SAMPLE if reason]
 
 
 def recorded_steps(code):
@@ -92,6 +101,16 @@ def main():
                 failed += 1
             if (out / "s.png").read_bytes() != splash:
                 print(f"bad link {name}: did not start at the splash")
+                failed += 1
+
+        for link, reason in link_mutations.SAMPLE:
+            if reason:
+                continue
+            out = tmp / ("followed-" + link[4:20])
+            out.mkdir()
+            result = run(f"open {link}\nshot s\n", out)
+            if result.stderr or result.returncode != 124:
+                print(f"mutated link {link[:40]}: status {result.returncode}, said {result.stderr!r}")
                 failed += 1
 
         for script, text in journeys():

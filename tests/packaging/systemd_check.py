@@ -20,6 +20,8 @@ purges cleanly in it with no systemd running, as in a chroot. Then, booted:
               on the terminal), E leaves; "ssh host ls" runs dictsearch; -R refused, nothing
               through -L; Ctrl+C and a hang-up leave no process; the idle limit ends a silent
               caller; root's and nobody's sshd settings unchanged
+  ssh idle    with the block's UnusedConnectionTimeout made 2 s in a drop-in, 20 ssh -N
+              connections all end; ssh -T and ssh -tt callers are served as before
   remove      apt remove stops the sockets and the callers' services: nothing listens or runs;
               the package installed again, the sockets enabled before listen again
   purge       apt purge leaves no link and no systemd state of the package
@@ -597,7 +599,9 @@ def check_ssh(box):
             fail(f"the Match block changes the settings of {user}")
     theirs = sshd_settings(box, SSH_USER)
     for setting in ["forcecommand /usr/bin/dictsearch", "permittty yes",
-                    "disableforwarding yes", "setenv DICTSEARCH_IDLE_SECONDS=600"]:
+                    "disableforwarding yes", "setenv DICTSEARCH_IDLE_SECONDS=600",
+                    "unusedconnectiontimeout 60", "channeltimeout session:*=900",
+                    "clientaliveinterval 60", "clientalivecountmax 3"]:
         if setting not in theirs.splitlines():
             fail(f"sshd -T for {SSH_USER} has no line {setting!r}")
     print("the Match block is installed; root's and nobody's settings are unchanged")
@@ -678,6 +682,36 @@ def check_ssh(box):
     finally:
         caller.end()
     no_process_left(box, "after the idle limit")
+
+
+def check_unused_ssh_connections(box):
+    """Callers who hold a connection with no session (ssh -N), where no dictsearch runs to end
+    it, are let go: with UnusedConnectionTimeout made 2 s in a drop-in read before the Match
+    block, 20 such connections all end (the 60 s wait only stops a hang), and callers with a
+    session, with a terminal and without, are served as before."""
+    step("SSH connections without a session")
+    dropin = "/etc/ssh/sshd_config.d/00-dictsearch-ssh-check.conf"
+    box.run(f"printf 'Match User {SSH_USER}\\n\\tUnusedConnectionTimeout 2\\n' > {dropin}")
+    reload_ssh(box)
+    callers = []
+    try:
+        start = time.monotonic()
+        callers = [RawCaller(box, command=ssh_command("-N")) for _ in range(20)]
+        if not wait_until(lambda: all(c.process.poll() is not None for c in callers), 60):
+            held = sum(c.process.poll() is None for c in callers)
+            fail(f"ssh -N: {held} of {len(callers)} connections are still held after 60 s")
+        else:
+            print(f"ssh -N: all {len(callers)} connections ended "
+                  f"{time.monotonic() - start:.1f} s after they were opened "
+                  "(UnusedConnectionTimeout 2)")
+        ssh_session(box, terminal=False)
+        ssh_session(box, terminal=True)
+    finally:
+        for caller in callers:
+            caller.end()
+        box.run(f"rm -f {dropin}")
+        reload_ssh(box)
+    no_process_left(box, "after the connections without a session")
 
 
 def check_remove(box):
@@ -804,6 +838,7 @@ def main():
                   lambda: check_raw(box, os.path.basename(deb)),
                   lambda: check_idle(box), lambda: check_own_data(box),
                   lambda: check_hang_up(box), lambda: check_ssh(box),
+                  lambda: check_unused_ssh_connections(box),
                   lambda: check_remove(box),
                   lambda: check_reinstall_after_remove(box, os.path.basename(deb)),
                   lambda: check_purge(box)]

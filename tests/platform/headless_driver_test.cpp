@@ -82,6 +82,51 @@ TEST_F(HeadlessDriver, DropsAStepTheProgramNeverConsumes) {
     EXPECT_NE(read("out/main.txt").find("QUORVALIS"), std::string::npos);
 }
 
+// The rest of an open line is the link, as the window's --open takes it: a bad one is said with
+// the window's sentence, and the script goes on at the splash.
+TEST_F(HeadlessDriver, TheOpenStepTakesTheRestOfItsLineAsTheLink) {
+    run("screen s\n");
+    const std::string splash = read("out/s.txt");
+    const struct {
+        const char* open;
+        const char* said;   // on standard error, after the program's name; empty when followed
+        const char* shown;  // on the screen when followed
+    } cases[] = {
+        {"open analyze=a b", "", "Word: a b "},
+        {"open  analyze=x", "The link was not followed: it names no screen of veldran.", ""},
+        {"open tablet=<img src=x onerror=alert(1)>",
+         "The link was not followed: it names no tablet.", ""},
+        {"open analyze=a\tb",
+         "The link was not followed: its word holds a character that cannot be typed.", ""},
+        {"open\tanalyze=a\vb\f",
+         "The link was not followed: its word holds a character that cannot be typed.", ""},
+        {"nomouse\nopen tablet=water&square=3,4",
+         "The link was not followed: it needs a mouse, and veldran runs without one.", ""},
+        {"open #v1.AQ0cAkAhA3g",  // Enter, a press on the picture, 'x' with the button down
+         "The link was not followed: the key of step 3 of its journey is not taken where it comes.",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const DriverRun r = run(c.open + std::string("\nscreen s\n"));
+        EXPECT_EQ(r.status, 124) << c.open;
+        if (*c.said == '\0') {
+            EXPECT_EQ(r.stderr_text, "") << c.open;
+            EXPECT_NE(read("out/s.txt").find(c.shown), std::string::npos) << c.open;
+        } else {
+            EXPECT_EQ(r.stderr_text, "veldran-headless: " + std::string(c.said) + "\n") << c.open;
+            EXPECT_EQ(read("out/s.txt"), splash) << c.open;
+        }
+    }
+}
+
+// A script error quotes its line with no byte of it raw but printable characters.
+TEST_F(HeadlessDriver, AnErrorQuotesItsLineWithoutControlBytes) {
+    const DriverRun r = run("frob\x1b[2J\tx\\\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.stderr_text.find("cannot understand: frob\\x1B[2J\\x09x\\x5C\n"), std::string::npos)
+        << r.stderr_text;
+}
+
 TEST_F(HeadlessDriver, WritesShotsAsPng) {
     EXPECT_EQ(run("nomouse\nkey x\nshot frame\n").status, 124);
     EXPECT_EQ(read("out/frame.png").substr(1, 3), "PNG");

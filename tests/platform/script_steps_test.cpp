@@ -75,7 +75,7 @@ TEST(ScriptSteps, TheParserTakesEveryStepInItsForm) {
     platform::headless::HeadlessHost host(pc);
     platform::headless::ScriptOutput output;
     // Every link is a bad one here: it replays nothing.
-    output.open = [](const std::string&) -> decltype(output.open("")) { return std::nullopt; };
+    output.open = [](const std::string&, bool) {};
     const auto result = platform::headless::parse_script(script, "steps", host, output);
     EXPECT_TRUE(result.ok) << result.error << "\n" << script;
 }

@@ -33,6 +33,13 @@ constexpr GoodLink kGoodLinks[] = {
     {"#text=zacar", "text=zacar"},
     {"#number=121", "number=121"},
     {"#number=-7", "number=-7"},
+    // Keys as people write them: in any order, in either case, percent-encoded.
+    {"#square=3,4&tablet=water", "tablet=water&square=3,4"},
+    {"#list=spirit&SQUARE=3%2C8&Tablet=water", "tablet=water&square=3,8&list=spirit"},
+    {"#%74ablet=water", "tablet=water"},
+    {"#TABLET=earth", "tablet=earth"},
+    {"#ANALYZE=HCOMA", "analyze=HCOMA"},
+    {"#%6Eumber=121", "number=121"},
 };
 
 TEST(ScreenLink, ReadsEveryNamedFormAndWritesItBack) {
@@ -77,9 +84,28 @@ TEST(ScreenLink, RefusesABadLinkWithASentence) {
         {"#tablet=water&square=3", "its square is not a row and a column, such as 3,4"},
         {"#tablet=water&list=kerub", "the list of the Kerub needs a square"},
         {"#tablet=water&list=king", "there is no spelling list king"},
-        {"#tablet=water&list=senior1&square=3,4",
-         "it cannot be read: a tablet is followed by its square, then its list"},
+        {"#tablet=water&list=senior1&king=3",
+         "it cannot be read: a tablet is named with its square and its list only"},
+        {"#square=3,4", "it names no tablet"},
+        {"#square=3,4&list=kerub", "it names no tablet"},
         {"#tablet=water&tablet=air", "it names its tablet twice"},
+        {"#tablet=water&TABLET=air", "it names its tablet twice"},
+        {"#square=3,4&tablet=water&%53quare=3,8", "it names its square twice"},
+        {"#analyze=a&Analyze=b", "it names its analyze twice"},
+        {"#%3Cb%3E=1&%3cb%3e=2", "it names one of its parts twice"},
+        {"#tablet=water%", "it cannot be read"},
+        {"#tab%2let=water", "it cannot be read"},
+        // A square that is not a spirit square, with a list or none.
+        {"#tablet=water&square=1,1",
+         "square 1,1 of WATER is not a spirit square, so it has no Spirit"},
+        {"#square=7,3&tablet=water",
+         "square 7,3 of WATER is not a spirit square, so it has no Spirit"},
+        {"#tablet=earth&square=9,4",
+         "square 9,4 of EARTH is not a spirit square, so it has no Spirit"},
+        {"#tablet=air&square=7,3&list=kerub",
+         "square 7,3 of AIR is not a spirit square, so it has no Kerub"},
+        {"#tablet=water&list=senior1&square=1,1",
+         "square 1,1 of WATER is not a spirit square, so it has no Spirit"},
         {"#analyze=" + std::string(30, 'A'),
          "its word is longer than the 29 characters of the word field"},
         {"#analyze=", "it names no word"},
@@ -109,8 +135,6 @@ TEST(ScreenLink, AListMustBeOneWithAStar) {
          "the Kerub of square 3,4 of WATER has no star: it has no other spelling"},
         {"#tablet=water&list=senior1",
          "the Senior 1 (Mars) of WATER has no star: it has no other spelling"},
-        {"#tablet=water&square=1,1&list=spirit",
-         "square 1,1 of WATER is not a spirit square, so it has no Spirit"},
     };
     for (const auto& c : cases) {
         const auto opened = shell::open_link(c.text, nullptr);
@@ -132,9 +156,29 @@ TEST(ScreenLink, AnyOtherWalkIsOfferedInItsRecordedForm) {
 
     const platform::Journey long_way(3000, JourneyStep::press(100, 100));
     EXPECT_TRUE(shell::link_to_screen(long_way, false).fragment.empty());
-    EXPECT_NE(shell::link_to_screen(long_way, false).refusal.find("more than the 4,096"),
-              std::string::npos);
+    EXPECT_EQ(shell::link_to_screen(long_way, false).refusal,
+              "This screen has no link: the way to it needs 16,003 characters, more than the "
+              "4,096 a link may have.");
     EXPECT_FALSE(shell::link_to_screen({}, true).refusal.empty());
+}
+
+TEST(ScreenLink, CountsInSentencesHaveTheirSeparators) {
+    const struct {
+        std::size_t count;
+        const char* written;
+    } cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {4096, "4,096"}, {1234567, "1,234,567"}};
+    for (const auto& c : cases) EXPECT_EQ(shell::counted(c.count), c.written);
+}
+
+// Without a mouse a link that clicks is refused; one of keys alone is opened.
+TEST(ScreenLink, WithoutAMouseALinkThatClicksIsRefused) {
+    const char* refusal =
+        "The link was not followed: it needs a mouse, and veldran runs without one.";
+    EXPECT_EQ(shell::open_link("#tablet=water&square=3,4", nullptr, false).refusal, refusal);
+    EXPECT_EQ(shell::open_link("#v1.AQ0cAQAScwJU9QID", nullptr, false).refusal, refusal);
+    EXPECT_TRUE(shell::open_link("#tablet=water&square=3,4", nullptr, true).refusal.empty());
+    EXPECT_TRUE(shell::open_link("#tablet=water", nullptr, false).refusal.empty());
+    EXPECT_TRUE(shell::open_link("#analyze=HCOMA", nullptr, false).refusal.empty());
 }
 
 }  // namespace

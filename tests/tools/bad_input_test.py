@@ -2,9 +2,13 @@
 # SPDX-License-Identifier: MIT
 """The five build tools on bad input files: a missing file, a directory in its place, an
 unreadable file (skipped as root, who reads everything), an empty file (and a lexicon of comments
-only), a tablet file longer than the 4,096 bytes the program reads and a cut picture. Each must exit 1 with one line on standard
-error naming the file and the reason, and leave no output file, not even a partial one, behind.
-The same runs with good inputs must succeed, so that a tool refusing everything cannot pass."""
+only), a tablet file longer than the 4,096 bytes the program reads or cut short, a cut picture, a
+lexicon or dictionary holding a NUL byte, a dictionary line that breaks the dictionary window's
+columns and a dictionary of more text than the program reads. Each must exit 1 with one line on
+standard error naming the file (and the line, where there is one) and the reason, and leave the
+outputs of an earlier good run as they were, with no new file, not even a partial one, beside
+them. The same runs with good inputs must succeed, so that a tool refusing everything cannot
+pass."""
 
 import argparse
 import os
@@ -84,9 +88,11 @@ def kinds_for(name):
     if os.geteuid() != 0:
         kinds.append("unreadable")
     if name == "spirit.txt":
-        kinds.append("too long")
+        kinds += ["too long", "cut short"]
     if name == "lexicon.tsv":
-        kinds.append("comments only")
+        kinds += ["comments only", "a NUL byte"]
+    if name == "enocdic.txt":
+        kinds += ["a NUL byte", "broken columns", "too much text"]
     if name.endswith(".pic"):
         kinds.append("cut")
     return kinds
@@ -108,7 +114,38 @@ def make_bad(tools, name, kind):
     if kind == "cut":
         cut(os.path.join(tools.args.run_dir, name), path, 1000)
         return "truncated in block [0-9]+ of [0-9]+"
+    if kind == "cut short":
+        cut(os.path.join(tools.args.run_dir, name), path, 1000)
+        return "FIRE: only 9 rows"
+    if kind == "a NUL byte":
+        with open(path, "rb") as f:
+            lines = f.read().split(b"\n")
+        lines[6] = lines[6][:3] + b"\0" + lines[6][3:]
+        with open(path, "wb") as f:
+            f.write(b"\n".join(lines))
+        return ("lexicon line 7: a NUL byte" if name == "lexicon.tsv" else
+                "line 7: a NUL byte, which ends the text there")
+    if kind == "broken columns":
+        with open(path, "ab") as f:
+            f.write(b"ABCDEFGHIJKLMNOPQ\tFIRE\t.5")  # a last line without its LF counts too
+        lines = open(path, "rb").read().count(b"\n") + 1
+        return f"line {lines}: the text before the first TAB runs into the meaning's column"
+    if kind == "too much text":
+        with open(path, "ab") as f:
+            f.write(b"X\r\n" * 20000)
+        return "more than 40,000 bytes of text once CR LF is read as LF, which the program cuts"
     return spoil(path, kind)
+
+
+def snapshot(directory):
+    """Every file under `directory` with its bytes."""
+    files = {}
+    for folder, _, names in os.walk(directory):
+        for name in names:
+            path = os.path.join(folder, name)
+            with open(path, "rb") as f:
+                files[os.path.relpath(path, directory)] = f.read()
+    return files
 
 
 def main():
@@ -129,9 +166,11 @@ def main():
             if done.returncode != 0 or not os.listdir(tools.outputs):
                 failures.append(f"{tool} on good input: status {done.returncode}: "
                                 f"{done.stderr.strip()}")
+            earlier = snapshot(tools.outputs)
             for name in inputs:
                 for kind in kinds_for(name):
                     tools.fresh()
+                    subprocess.run(command, capture_output=True, check=True)
                     reason = make_bad(tools, name, kind)
                     done = subprocess.run(command, capture_output=True, text=True)
                     case = f"{tool}, {name} {kind}"
@@ -140,9 +179,9 @@ def main():
                         failures.append(f"{case}: status {done.returncode}")
                     if not re.fullmatch(expected, done.stderr):
                         failures.append(f"{case}: message {done.stderr!r}")
-                    left = sorted(os.listdir(tools.outputs))
-                    if left:
-                        failures.append(f"{case}: left {left}")
+                    if snapshot(tools.outputs) != earlier:
+                        left = sorted(snapshot(tools.outputs))
+                        failures.append(f"{case}: the earlier outputs changed: {left}")
                     if os.path.exists(tools.i(name)):
                         os.chmod(tools.i(name), stat.S_IRWXU)  # so that it can be removed
                     print(f"{case}: {done.stderr.strip()}")

@@ -104,6 +104,31 @@ std::string column_fault(const Entry& entry) {
     return {};
 }
 
+// Whether the TAB runs of `line` reach each tab stop that its TABs ask for, in both searches: the
+// first part then ends before the meaning's column and the second before the value's.
+struct ColumnsKept {
+    bool first = true;
+    bool second = true;
+};
+
+ColumnsKept columns_kept(std::string_view line) {
+    const std::size_t tabs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
+    ColumnsKept kept;
+    for (std::uint16_t start : kShownStartCounters) {
+        bool first = false;
+        bool second = false;
+        dictionary::lay_out_line(
+            line.data(), line.data() + line.size(), start, [](std::uint16_t, char) {},
+            [&](std::uint16_t, std::uint16_t to) {
+                if (to == dictionary::kFirstTabStop) first = true;
+                if (to == dictionary::kSecondTabStop && first) second = true;
+            });
+        if (tabs >= 1 && !first) kept.first = false;
+        if (tabs >= 2 && !second) kept.second = false;
+    }
+    return kept;
+}
+
 std::string where(std::size_t line_number) {
     return "lexicon line " + std::to_string(line_number) + ": ";
 }
@@ -116,6 +141,7 @@ std::string read_lexicon(std::string_view lexicon, std::vector<Entry>& entries) 
     for (std::string_view raw : split(lexicon, '\n')) {
         ++line_number;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        if (raw.find('\0') != std::string_view::npos) return where(line_number) + "a NUL byte";
         if (raw.empty() || raw.front() == '#') continue;
         std::vector<std::string_view> fields = split(raw, '\t');
         if (fields.size() < 2 || fields.size() > 3) {
@@ -199,6 +225,18 @@ MadeDictionary make_dictionary(std::string_view lexicon,
         if (!fault.empty()) return {{}, entry.source + fault};
     }
     return join_lines(dictionary_lines(entries, !tablet_names.empty()));
+}
+
+std::string shown_line_fault(std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) return "a NUL byte, which ends the text there";
+    if (!fits_window(line)) {
+        return "the line reaches column " + std::to_string(kEndBeforeColumn) +
+               " in the dictionary window";
+    }
+    const ColumnsKept kept = columns_kept(line);
+    if (!kept.first) return "the text before the first TAB runs into the meaning's column";
+    if (!kept.second) return "the text before the second TAB runs into the value's column";
+    return {};
 }
 
 }  // namespace dictmaker

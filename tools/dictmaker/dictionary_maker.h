@@ -39,4 +39,11 @@ struct MadeDictionary {
 MadeDictionary make_dictionary(std::string_view lexicon,
                                const std::vector<NamedWord>& tablet_names = {});
 
+// What breaks the dictionary window for one line of a dictionary text (LF-ended lines, the LF not
+// included), by the rules the maker holds its own lines to: a NUL byte, a line reaching
+// kEndBeforeColumn, or, in either search, a TAB-parted line whose first part runs into the
+// meaning's column or whose second part runs into the value's. Empty when the line is shown
+// whole.
+std::string shown_line_fault(std::string_view line);
+
 }  // namespace dictmaker

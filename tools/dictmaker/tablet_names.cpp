@@ -6,6 +6,7 @@
 
 #include "tablet/tablet_file.h"
 #include "tablet/tablet_names.h"
+#include "tools/tool_files/tablet_section.h"
 
 namespace dictmaker {
 
@@ -85,9 +86,7 @@ TabletNames tablet_names(std::string_view tablet_text) {
         buffers::TabletGrid grid{};
         const tablet::SectionResult read = tablet::read_tablet_section(tablet_text, info.key, grid);
         if (read.fault != tablet::SectionFault::none) {
-            char message[80];
-            tablet::describe_section_fault(read, info.name, message, sizeof message);
-            return {{}, message};
+            return {{}, tool_files::section_fault_text(read, info.name)};
         }
         for (int i = 0; i < tablet::kTabletNameCount; ++i) {
             const tablet::ListedName name = tablet::listed_name(i);

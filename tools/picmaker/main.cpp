@@ -16,6 +16,7 @@
 #include "tools/picmaker/tablet_picture.h"
 #include "tools/tool_files/input_file.h"
 #include "tools/tool_files/output_file.h"
+#include "tools/tool_files/tablet_section.h"
 #include "tools/tool_files/tool_command_line.h"
 
 namespace {
@@ -65,9 +66,8 @@ int main(int argc, char** argv) {
         const tablet::SectionResult read =
             tablet::read_tablet_section(tablet_text, tablet.key, letters[i]);
         if (read.fault != tablet::SectionFault::none) {
-            char message[80];
-            tablet::describe_section_fault(read, tablet.name, message, sizeof message);
-            std::fprintf(stderr, "picmaker: %s: %s\n", spirit_txt, message);
+            std::fprintf(stderr, "picmaker: %s: %s\n", spirit_txt,
+                         tool_files::section_fault_text(read, tablet.name).c_str());
             return 1;
         }
     }

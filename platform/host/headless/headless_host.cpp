@@ -80,18 +80,9 @@ void HeadlessHost::snapshot(std::function<void()> take, std::string source) {
     add(std::move(step));
 }
 
-void HeadlessHost::journey(const Journey& steps, const std::string& source) {
-    for (const JourneyStep& step : steps) {
-        if (step.kind == JourneyStep::Kind::key) {
-            key(step.key_word, source);
-            continue;
-        }
-        move(step.x, step.y, source);
-        if (step.kind == JourneyStep::Kind::press)
-            press(source);
-        else
-            release(source);
-    }
+void HeadlessHost::replay(const Journey& journey, std::function<void(std::size_t step)> refused) {
+    replay_.start(journey);
+    replay_refused_ = std::move(refused);
 }
 
 void HeadlessHost::advance() {
@@ -101,6 +92,11 @@ void HeadlessHost::advance() {
 }
 
 void HeadlessHost::poll(Poll kind) {
+    if (replay_.active()) {
+        replay_.poll(pc_, kind);
+        if (replay_.refused_step() != 0 && replay_refused_) replay_refused_(replay_.refused_step());
+        return;
+    }
     while (!steps_.empty() && steps_.front().kind == Step::Kind::snapshot) {
         auto take = std::move(steps_.front().snapshot);
         advance();
@@ -147,6 +143,10 @@ void HeadlessHost::poll(Poll kind) {
 
 void HeadlessHost::key_taken(std::uint16_t key_word) {
     recorder_.key_taken(key_word);
+    if (replay_.active()) {
+        replay_.key_taken(key_word);
+        return;
+    }
     if (!steps_.empty() && steps_.front().kind == Step::Kind::key && pushed_ &&
         steps_.front().key_word == key_word) {
         advance();

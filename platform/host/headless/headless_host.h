@@ -5,7 +5,8 @@
 // Steps are applied in order, each only when the one before has been consumed: a key when the
 // program takes it out of the keyboard buffer, a pointer or button change when a mouse poll has
 // seen it. Snapshot steps run when the program next asks for input, so they see a settled
-// screen. A step not consumed within kPollsPerStep polls is dropped with a warning.
+// screen. A step not consumed within kPollsPerStep polls is dropped with a warning. A link's
+// journey goes first, replayed by the replay feeder every host shares.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "platform/host.h"
 #include "platform/host/shared/journey.h"
 #include "platform/host/shared/journey_recorder.h"
+#include "platform/host/shared/replay_feeder.h"
 #include "platform/pc.h"
 
 namespace platform::headless {
@@ -61,9 +63,10 @@ public:
     void click_cell(int row, int col, std::string source = {});
     void right_click(int x, int y, std::string source = {});
     void snapshot(std::function<void()> take, std::string source = {});
-    // The steps of a journey: each key a key step; each press and release a move to its pixel,
-    // then the button, as the replay of a link in the other hosts feeds them.
-    void journey(const Journey& steps, const std::string& source = {});
+    // A link's journey, replayed before the steps as the other hosts replay it (replay_feeder.h).
+    // When the program does not take one of its keys, the rest of it is left out and `refused`
+    // is told the journey's step, counted from 1; the steps then go on.
+    void replay(const Journey& journey, std::function<void(std::size_t step)> refused);
 
     // Called when the program asks for input after the last step. The default throws
     // ScriptExhausted.
@@ -71,6 +74,7 @@ public:
 
     std::size_t steps_left() const { return steps_.size(); }
     void clear() {
+        replay_.start({});
         steps_.clear();
         pushed_ = false;
         polls_ = 0;
@@ -94,6 +98,8 @@ private:
     long polls_ = 0;       // polls while the current step waits
     std::function<void()> on_exhausted_;
     JourneyRecorder recorder_;
+    ReplayFeeder replay_;
+    std::function<void(std::size_t step)> replay_refused_;
 };
 
 }  // namespace platform::headless

@@ -90,12 +90,41 @@ const char* add_snapshot_step(StepVerb verb, const std::string& name, const std:
     return nullptr;
 }
 
-// The rest of a `type` line after the word and one blank, or null when there is none.
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+// The rest of a `type` line after the word and one space, or null when there is none.
 const char* typed_text(const std::string& line, std::string& text) {
     const auto at = line.find("type") + 4;
     if (at >= line.size() || line[at] != ' ') return "type needs a text";
     text = line.substr(at + 1);
     return nullptr;
+}
+
+// The rest of an `open` line after the word and one blank, blanks and all: the link as the
+// window's --open would be given it.
+const char* link_text(const std::string& line, std::string& link) {
+    const auto at = line.find("open") + 4;
+    if (at >= line.size() || !blank(line[at])) return "open needs a link";
+    link = line.substr(at + 1);
+    return nullptr;
+}
+
+// A line as an error message shows it: control bytes and bytes above 7Eh written as \xHH, so
+// that nothing of a script reaches the terminal raw.
+std::string shown_line(const std::string& line) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+            out += c;
+            continue;
+        }
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 15];
+    }
+    return out;
 }
 
 // Adds the step of `line` to `host`; the reason when the line is not a step the table allows.
@@ -140,11 +169,14 @@ const char* add_step(const StepLine& line, bool first_step, HeadlessHost& host,
         case StepVerb::shot:
         case StepVerb::link:
             return add_snapshot_step(step->verb, w[1], line.source, host, output);
-        case StepVerb::open:
+        case StepVerb::open: {
             if (!first_step) return "open must be the first step";
             if (!output.open) return "this driver opens no links";
-            if (auto journey = output.open(w[1])) host.journey(*journey, line.source);
+            std::string link;
+            if (const char* error = link_text(line.text, link)) return error;
+            output.open(link, !result.no_mouse);
             return nullptr;
+        }
     }
     return "cannot understand";
 }
@@ -185,7 +217,7 @@ ScriptResult parse_script(const std::string& text, const std::string& label, Hea
         if (step.words.empty() || step.words[0][0] == '#') continue;
         if (const char* error = add_step(step, first_step, host, output, result)) {
             result.ok = false;
-            result.error = step.source + ": " + error + ": " + line;
+            result.error = step.source + ": " + error + ": " + shown_line(line);
             return result;
         }
         // An open may still follow nomouse as the first step.

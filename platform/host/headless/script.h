@@ -16,8 +16,9 @@ struct ScriptOutput {
     std::function<void(const std::string& name)> screen;
     std::function<void(const std::string& name)> shot;
     std::function<void(const std::string& name)> link;
-    // The journey of a link, or nothing for a bad link (the opener says why).
-    std::function<std::optional<Journey>(const std::string& link)> open;
+    // Opens a link (`mouse`: the program has one): its journey goes to the host, or a bad link
+    // is said and nothing of it is replayed.
+    std::function<void(const std::string& link, bool mouse)> open;
 };
 
 struct ScriptResult {

@@ -29,7 +29,8 @@ enum class StepVerb {
 struct ScriptStep {
     StepVerb verb;
     const char* name;
-    // The arguments' names, separated by blanks; "TEXT" is the rest of the line.
+    // The arguments' names, separated by blanks; "TEXT" and "LINK" are the rest of the line,
+    // blanks included.
     const char* arguments;
     const char* description;
 };
@@ -52,8 +53,9 @@ inline constexpr ScriptStep kScriptSteps[] = {
     {StepVerb::shot, "shot", "NAME", "writes OUTDIR/NAME.png: the screen in its colours"},
     {StepVerb::nomouse, "nomouse", "", "on the first line only: the program runs with no mouse"},
     {StepVerb::open, "open", "LINK",
-     "as the first step (after nomouse): replays the keys and clicks of a link to a screen, as "
-     "veldran --open LINK and the page do; a bad link is reported and replays nothing"},
+     "as the first step (after nomouse): replays the keys and clicks of a link to a screen, the "
+     "rest of the line, as veldran --open LINK and the page do; a bad link is reported and "
+     "replays nothing"},
     {StepVerb::link, "link", "NAME",
      "writes OUTDIR/NAME.link: the link to the screen, as the page's control gives it"},
 };
@@ -69,7 +71,7 @@ constexpr const ScriptStep* script_step(std::string_view name) {
 // How many words follow the step's name; -1 for a step that takes the rest of the line.
 constexpr int argument_count(const ScriptStep& step) {
     const std::string_view arguments = step.arguments;
-    if (arguments == "TEXT") return -1;
+    if (arguments == "TEXT" || arguments == "LINK") return -1;
     if (arguments.empty()) return 0;
     int count = 1;
     for (char c : arguments) count += c == ' ' ? 1 : 0;

@@ -7,17 +7,19 @@ void ReplayFeeder::start(const Journey& journey) {
     steps_.clear();
     pushed_ = false;
     polls_ = 0;
-    for (const JourneyStep& step : journey) {
+    refused_step_ = 0;
+    for (std::size_t i = 0; i < journey.size(); ++i) {
+        const JourneyStep& step = journey[i];
         switch (step.kind) {
             case JourneyStep::Kind::key:
-                steps_.push_back({Feed::Kind::key, step.key_word, 0, 0});
+                steps_.push_back({Feed::Kind::key, step.key_word, 0, 0, i + 1});
                 break;
             case JourneyStep::Kind::press:
             case JourneyStep::Kind::release:
-                steps_.push_back({Feed::Kind::move, 0, step.x, step.y});
+                steps_.push_back({Feed::Kind::move, 0, step.x, step.y, i + 1});
                 steps_.push_back({step.kind == JourneyStep::Kind::press ? Feed::Kind::press
                                                                         : Feed::Kind::release,
-                                  0, step.x, step.y});
+                                  0, step.x, step.y, i + 1});
                 break;
         }
     }
@@ -44,10 +46,17 @@ void ReplayFeeder::poll(Pc& pc, Host::Poll kind) {
         advance();
         return;
     }
-    if (++polls_ > kPollsPerStep) {
-        if (step.kind == Feed::Kind::key && pushed_) pc.keyboard().clear();
+    if (++polls_ <= kPollsPerStep) return;
+    if (step.kind != Feed::Kind::key) {
         advance();
+        return;
     }
+    // The key stays out of the program: nothing of the journey from here on is replayed.
+    if (pushed_) pc.keyboard().clear();
+    refused_step_ = step.step;
+    steps_.clear();
+    pushed_ = false;
+    polls_ = 0;
 }
 
 void ReplayFeeder::key_taken(std::uint16_t key_word) {

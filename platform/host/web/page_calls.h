@@ -59,7 +59,8 @@ void page_screenshot(const std::uint32_t* pixels);
 void page_journey_step();
 // The replay of a link's journey is over; its screen is about to be drawn.
 void page_replay_done();
-// The link the page gave was not followed, and why (a sentence for the status line).
-void page_link_refused(const char* sentence);
+// The link the page gave was not followed, and why (a sentence for the status line); `midway`
+// is 1 when its replay had begun, so that the page must start again at the splash.
+void page_link_refused(const char* sentence, int midway);
 
 }  // extern "C"

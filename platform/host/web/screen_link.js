@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Links to veldran's screens on the page, beside page.js. Before the program starts it picks the
 // link to open and gives it to the program as `--open LINK`: the URL's fragment first, else, when
-// the page is reloaded, the journey this tab kept (so F5, or a phone that discarded the tab,
-// comes back to the same screen), else none (the splash). The fragment is then taken off the address, so that a reload
-// comes back to where the journey went on to, and a new fragment (hashchange) opens afresh. The
+// the page is reloaded or brought back by the history (the navigation's type), the journey this
+// tab kept (so F5, or a phone that discarded the tab, comes back to the same screen), else none:
+// a new navigation to the plain address starts afresh at the splash and forgets the kept
+// journey. The fragment is then taken off the address, so that a reload comes back to where the
+// journey went on to, and a new fragment (hashchange) opens afresh. The
 // "Link to this screen" control asks the program for the link and offers it through the
 // device's share sheet, else the clipboard, and always in a field. A link is only ever data: it
 // is handed to the program as text and never put into the page as markup or sent anywhere.
@@ -58,8 +60,12 @@ const veldranLinks = (() => {
     } catch (e) {
       // A full storage keeps the journey from before.
     }
-  } else if (store && store.getItem(KEPT) && cameBack()) {
-    link = "#" + store.getItem(KEPT);
+  } else if (store && cameBack()) {
+    if (store.getItem(KEPT)) link = "#" + store.getItem(KEPT);
+  } else if (store) {
+    // A new navigation to the plain address (typed, a bookmark, a link) starts afresh at the
+    // splash, and so does a reload of it from there.
+    store.removeItem(KEPT);
   }
   if (link) Module.arguments = ["--open", link];
   if (note) say(note);
@@ -70,9 +76,15 @@ const veldranLinks = (() => {
   Module.veldranReplayDone = () => {
     replaying = false;
   };
-  Module.veldranLinkRefused = (sentence) => {
+  // A link refused before its replay began leaves the program at the splash; one refused midway
+  // (a key of its journey not taken) starts the page again at the splash, with the sentence.
+  Module.veldranLinkRefused = (sentence, midway) => {
     replaying = false;
     forget();
+    if (midway) {
+      restartAtSplash(sentence);
+      return;
+    }
     say(sentence);
   };
 
@@ -112,9 +124,19 @@ const veldranLinks = (() => {
     ended = true;
     forget();
     if (!replaying) return false;
-    if (store) store.setItem(NOTE, "The link was not followed: its journey ends the program.");
-    location.reload();
+    restartAtSplash("The link was not followed: its journey ends the program.");
     return true;
+  }
+
+  function restartAtSplash(sentence) {
+    if (store) {
+      try {
+        store.setItem(NOTE, sentence);
+      } catch (e) {
+        // A full storage: the page starts again without the sentence.
+      }
+    }
+    location.reload();
   }
 
   // A new fragment opens its link from a fresh start.

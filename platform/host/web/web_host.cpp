@@ -228,12 +228,13 @@ void WebHost::pointer(int frame_x, int frame_y, std::uint16_t buttons) {
     page_wake();
 }
 
-void WebHost::replay(const Journey& journey) {
+void WebHost::replay(const Journey& journey, ReplayRefusal refusal) {
     replay_.start(journey);
+    replay_refusal_ = std::move(refusal);
     replaying_ = true;
 }
 
-void WebHost::link_refused(const std::string& sentence) { page_link_refused(sentence.c_str()); }
+void WebHost::link_refused(const std::string& sentence) { page_link_refused(sentence.c_str(), 0); }
 
 std::string WebHost::screen_link() const {
     return link_maker_ ? link_maker_(recorder_.journey(), recorder_.too_long()) : std::string();
@@ -260,7 +261,19 @@ void WebHost::click(int frame_x, int frame_y) {
 void WebHost::poll(Poll kind) {
     if (replay_.active()) {
         replay_.poll(pc_, kind);
+        if (replay_.refused_step() != 0) {
+            replay_refused_ = true;
+            replaying_ = false;
+            const std::string sentence =
+                replay_refusal_ ? replay_refusal_(replay_.refused_step()) : std::string();
+            page_link_refused(sentence.c_str(), 1);
+        }
         if (++replay_polls_ % kReplayPollsBetweenYields == 0) page_wait_for_input(0);
+        return;
+    }
+    // The page reloads at the splash: the screen the journey stopped at is never shown.
+    if (replay_refused_) {
+        page_wait_for_input(kIdleWaitMs);
         return;
     }
     if (replaying_) {

@@ -45,8 +45,11 @@ public:
     using LinkMaker = std::function<std::string(const Journey& journey, bool lost)>;
     void set_link_maker(LinkMaker maker) { link_maker_ = std::move(maker); }
 
-    // Replays `journey` from the program's start; nothing is drawn until it is used up.
-    void replay(const Journey& journey);
+    // Replays `journey` from the program's start; nothing is drawn until it is used up. When the
+    // program does not take one of its keys, the page is told `refusal` of that step (counted
+    // from 1) and starts again at the splash; nothing of the journey's screen is drawn.
+    using ReplayRefusal = std::function<std::string(std::size_t step)>;
+    void replay(const Journey& journey, ReplayRefusal refusal);
     // Tells the page why the link it gave was not followed.
     void link_refused(const std::string& sentence);
 
@@ -106,6 +109,8 @@ private:
     ReplayFeeder replay_;
     bool replaying_ = false;  // a replay started and the page has not yet been told of its end
     long replay_polls_ = 0;
+    ReplayRefusal replay_refusal_;
+    bool replay_refused_ = false;  // the page is starting again: nothing more is drawn
     LinkMaker link_maker_;
 };
 

@@ -184,8 +184,8 @@ mergeInto(LibraryManager.library, {
     if (Module.veldranReplayDone) Module.veldranReplayDone();
   },
 
-  page_link_refused: function (sentence) {
-    if (Module.veldranLinkRefused) Module.veldranLinkRefused(UTF8ToString(sentence));
+  page_link_refused: function (sentence, midway) {
+    if (Module.veldranLinkRefused) Module.veldranLinkRefused(UTF8ToString(sentence), midway !== 0);
   },
 
   // The screenshot: the frame already stretched to the 4:3 shape the page shows, 640x480.
