@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/screen_link.h"
 
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <vector>
@@ -11,30 +10,12 @@
 #include "gematria/analyze_word.h"
 #include "platform/host/shared/journey_code.h"
 #include "tablet/geometry.h"
+#include "tablet/panel_table.h"
 #include "tablet/tablet_names.h"
 
 namespace shell {
 
 namespace {
-
-struct ListEntry {
-    SpellingList list;
-    std::string_view token;
-    std::string_view name;  // the panel's; a Senior's with its number and planet
-};
-
-constexpr std::array<ListEntry, 10> kLists = {{
-    {SpellingList::senior1, "senior1", "Senior"},
-    {SpellingList::senior2, "senior2", "Senior"},
-    {SpellingList::senior3, "senior3", "Senior"},
-    {SpellingList::senior4, "senior4", "Senior"},
-    {SpellingList::senior5, "senior5", "Senior"},
-    {SpellingList::senior6, "senior6", "Senior"},
-    {SpellingList::kerub, "kerub", "Kerub"},
-    {SpellingList::intelligence, "intelligence", "intelligence"},
-    {SpellingList::control, "control", "control force"},
-    {SpellingList::spirit, "spirit", "Spirit"},
-}};
 
 // The words the entry fields take from a link: the printable characters, up to the fields'
 // width (the word-analysis field and the dictionary's are equally wide).
@@ -197,18 +178,16 @@ std::string square_refusal(const std::string& square, const std::string& tablet_
     return {};
 }
 
-// list=TOKEN, one of the ten lists; those read around a square need the square first.
+// list=TOKEN, one of the lists of the panel's table; those read around a square need the square
+// first.
 std::string list_refusal(const std::string& value, ScreenLink& link) {
-    const std::string token = lower(value);
-    for (const ListEntry& entry : kLists) {
-        if (entry.token == token) link.list = entry.list;
-    }
-    if (link.list == SpellingList::none) {
+    link.list = tablet::list_of_token(lower(value));
+    if (!link.list) {
         const std::string name = shown(value);
         return name.empty() ? "it names no spelling list" : "there is no spelling list " + name;
     }
-    if (link.list >= SpellingList::kerub && link.square_row == 0) {
-        return "the list of the " + std::string(list_name(link.list)) + " needs a square";
+    if (tablet::read_around_square(*link.list) && link.square_row == 0) {
+        return "the list of the " + tablet::list_name(*link.list) + " needs a square";
     }
     return {};
 }
@@ -244,8 +223,9 @@ LinkReading read_tablet_screen(const std::vector<Field>& fields) {
     // Only a spirit square can be chosen; a click on any other selects nothing.
     if (link.square_row != 0 &&
         !tablet::is_spirit_square(link.square_column - 1, link.square_row - 1)) {
-        const std::string name = link.list >= SpellingList::kerub ? list_name(link.list)
-                                                                  : list_name(SpellingList::spirit);
+        const std::string name = link.list && tablet::read_around_square(*link.list)
+                                     ? tablet::list_name(*link.list)
+                                     : tablet::list_name({tablet::SpelledName::spirit});
         return refused("square " + std::to_string(link.square_row) + "," +
                        std::to_string(link.square_column) + " of " + tablet_shown +
                        " is not a spirit square, so it has no " + name);
@@ -338,26 +318,8 @@ std::string named_fragment(const ScreenLink& link) {
         out +=
             "&square=" + std::to_string(link.square_row) + "," + std::to_string(link.square_column);
     }
-    if (link.list != SpellingList::none) out += "&list=" + std::string(list_token(link.list));
+    if (link.list) out += "&list=" + tablet::list_token(*link.list);
     return out;
-}
-
-std::string_view list_token(SpellingList list) {
-    for (const ListEntry& entry : kLists) {
-        if (entry.list == list) return entry.token;
-    }
-    return {};
-}
-
-std::string list_name(SpellingList list) {
-    if (list >= SpellingList::senior1 && list <= SpellingList::senior6) {
-        const int k = static_cast<int>(list) - static_cast<int>(SpellingList::senior1);
-        return "Senior " + std::to_string(k + 1) + " (" + tablet::kSeniorPlanets[k] + ")";
-    }
-    for (const ListEntry& entry : kLists) {
-        if (entry.list == list) return std::string(entry.name);
-    }
-    return {};
 }
 
 }  // namespace shell

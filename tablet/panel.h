@@ -11,16 +11,6 @@
 
 namespace tablet {
 
-// Rows of the panel's names, which a panel click acts on: the six Seniors from the first, then
-// the names of the square, where the panel's table places them.
-constexpr int kFirstSeniorPanelRow = kSeniorField.row;
-constexpr int kKerubPanelRow = kKerubField.row;
-constexpr int kArchangelPanelRow = kArchangelField.row;
-constexpr int kIntelligencePanelRow = kIntelligenceField.row;
-constexpr int kControlForcePanelRow = kControlForceField.row;
-constexpr int kRulingAngelPanelRow = kRulingAngelField.row;
-constexpr int kSpiritPanelRow = kSpiritField.row;
-
 // The 17 labels, each at kPanelLabelColumn in attribute 7.
 void draw_panel_labels();
 // The label of panel row `row` (kFirstPanelLabelRow to kLastPanelLabelRow), as drawn

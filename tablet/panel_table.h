@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "buffers/shared_buffers.h"
@@ -201,6 +203,41 @@ constexpr PanelField panel_field(std::string_view key) {
 inline char* name_of_row(int i, int senior = 0) {
     return *kPanelRows[i].name + static_cast<std::size_t>(senior) * buffers::kNameBytes;
 }
+
+// One spelling list, as a click on the panel or a link asks for it: the name it spells and, in the
+// Seniors' row, which Senior (0-5).
+struct SpellingList {
+    SpelledName name = SpelledName::spirit;
+    int senior = 0;
+
+    constexpr bool operator==(const SpellingList&) const = default;
+};
+
+// Whether the list's name is read around the selected square (every list but the Seniors').
+constexpr bool read_around_square(SpellingList list) { return list.name != SpelledName::senior; }
+
+// The screen row whose click asks for `list`.
+constexpr int list_panel_row(SpellingList list) {
+    return first_row_of(panel_row_of(list.name)) + list.senior;
+}
+
+// The list a click on screen row `row` asks for; nothing for a row without one.
+constexpr std::optional<SpellingList> list_at(int row) {
+    const int i = panel_row_at(row);
+    if (i == kPanelRowCount || !kPanelRows[i].list.offered) return std::nullopt;
+    return SpellingList{kPanelRows[i].list.name, row - first_row_of(i)};
+}
+
+// The token a link names `list` by: its row's, a Senior's followed by the Senior's number
+// ("kerub", "senior3").
+std::string list_token(SpellingList list);
+
+// The list `token` (in lower case) names; nothing when it names none.
+std::optional<SpellingList> list_of_token(std::string_view token);
+
+// How a link's sentences name the list: its row's name, a Senior's with its number and planet
+// ("control force", "Senior 3 (Luna)").
+std::string list_name(SpellingList list);
 
 // Each row's name fits its buffer with a terminator, its blanks cover its field and its marker,
 // its field and marker stand on the screen, a row with spellings has the marker that says so, and
