@@ -61,4 +61,30 @@ std::string refusal_sentence(std::string_view reason);
 // The fragment of a named link, without '#': read_link gives the link back.
 std::string named_fragment(const ScreenLink& link);
 
+// The keys of the named forms, one row each: the key, the screen it belongs to, whether it names
+// that screen (the square and the list only come with a tablet), and, for a key whose value must
+// have a shape of its own, the test of it and the reason a value without it is refused. Reading
+// and writing a link take their keys from here, and the README's and the manual's lists of the
+// forms are checked against it.
+struct LinkKey {
+    std::string_view key;
+    ScreenLink::Form form;
+    bool names_screen;
+    bool (*value_taken)(std::string_view value) = nullptr;
+    std::string_view refusal = {};
+};
+
+// Whether `value` is a number as the dictionary's number search reads it: an optional sign, then
+// decimal digits.
+bool number_form(std::string_view value);
+
+constexpr LinkKey kLinkKeys[] = {
+    {"tablet", ScreenLink::Form::tablet, true},
+    {"square", ScreenLink::Form::tablet, false},
+    {"list", ScreenLink::Form::tablet, false},
+    {"analyze", ScreenLink::Form::analyze, true},
+    {"text", ScreenLink::Form::text, true},
+    {"number", ScreenLink::Form::number, true, number_form, "its number is not a number"},
+};
+
 }  // namespace shell
