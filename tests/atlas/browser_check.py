@@ -148,7 +148,7 @@ def check_outlines(driver, atlas_dir):
         # The keyboard: Tab from the top of the page to the first name, then the arrow keys.
         ActionChains(driver, duration=0).move_by_offset(0, 0).perform()
         driver.execute_script("window.scrollTo(0, 0); document.activeElement.blur();")
-        for _ in range(20):
+        for _ in range(40):
             ActionChains(driver, duration=0).send_keys(Keys.TAB).perform()
             if driver.execute_script("return document.activeElement.matches('tr.name')"):
                 break

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dictionary/number_scan.h"
+#include "gematria/letter_value.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -110,6 +111,38 @@ TEST(DictionaryMaker, KeepsEveryWordAndMeaningInsideItsColumn) {
         const dictmaker::MadeDictionary made = dictmaker::make_dictionary(c.lexicon, c.tablet);
         EXPECT_EQ(made.error, c.error);
         EXPECT_EQ(made.text.empty(), !c.error.empty());
+    }
+}
+
+TEST(DictionaryMaker, JudgesOneEntryAsItJudgesItInALexicon) {
+    // Others (the atlas's kept words) ask whether one line would be taken: the answer and the
+    // line must be the ones make_dictionary gives for that entry.
+    const struct {
+        std::string word, gloss;
+    } cases[] = {
+        {"IADOIASMOMAR", "CONTROL, EARTH OF WATER"},
+        {"IADOIASMOMARS", "THE WORD"},
+        {"ATAPA", "CONTROL, EARTH OF WATERS"},
+        {"bitom", "FIRE"},
+        {"BIT0M", "FIRE"},
+        {"BITOM", "FIRE."},
+        {"BITOM", "fire"},
+        {"BITOM", "* MY OWN, 2ND"},
+        {"BITOM", "FIRE\x80"},
+        {"BITOM", "FIRE\x1a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word + " " + c.gloss);
+        int value = 0;
+        for (char ch : c.word) value += gematria::letter_value(ch);
+        const dictmaker::MadeDictionary made =
+            dictmaker::make_dictionary(c.word + "\t" + c.gloss + "\tX\n");
+        const std::string fault = dictmaker::entry_fault(c.word, c.gloss, value);
+        EXPECT_EQ(fault.empty(), made.error.empty()) << fault << " / " << made.error;
+        if (made.error.empty()) {
+            EXPECT_NE(made.text.find(dictmaker::entry_line(c.word, c.gloss, value) + "\r\n"),
+                      std::string::npos);
+        }
     }
 }
 

@@ -631,7 +631,7 @@ def check_telnet(deb, source, scratch):
 ATLAS_DIR = "/usr/share/doc/veldran/atlas"
 ATLAS_PAGES = ["index.html", "air.html", "water.html", "fire.html", "earth.html", "all.html",
                "values.html", "air-handout.html", "water-handout.html", "fire-handout.html",
-               "earth-handout.html"]
+               "earth-handout.html", "compare.html", "kept.html"]
 
 
 class _Links(html.parser.HTMLParser):
@@ -684,7 +684,8 @@ def check_atlas(deb, _, scratch):
                 if target.fragment not in ids:
                     fail(f"{where}: {os.path.basename(file)} has no element {target.fragment}")
     for name in ATLAS_PAGES + ["atlas.css", "atlas.js", "names.js", "air.png", "water.png",
-                               "fire.png", "earth.png"]:
+                               "fire.png", "earth.png", "words.js", "letters.js", "study.css",
+                               "study.js", "calculator.js", "comparison.js", "keeping.js"]:
         if name not in reached:
             fail(f"no page of the atlas leads to {name}")
 

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The ways to find a name: values.html, the names by value for a reader without script, and
 // names.js, the data the pages' search looks names up in.
-#include <map>
-
 #include "tools/atlasmaker/html_text.h"
 #include "tools/atlasmaker/tablet_page.h"
 
@@ -27,42 +24,6 @@ std::string quoted(std::string_view text) {
 }
 
 }  // namespace
-
-std::string values_page(const std::vector<TabletSheet>& sheets) {
-    struct Found {
-        const tablet::TabletInfo* tablet;
-        const AtlasName* name;
-    };
-    std::map<int, std::vector<Found>> by_value;
-    for (const TabletSheet& sheet : sheets) {
-        for (const AtlasName& name : sheet.names.names) {
-            by_value[name.value].push_back({sheet.names.tablet, &name});
-        }
-    }
-    std::string html = page_head("Names by value \u2014 Atlas of the tablets", "values.html");
-    html +=
-        "<article class=\"values\" aria-labelledby=\"values-title\">\n"
-        "<h1 id=\"values-title\">The names by value</h1>\n<p>Every value a name of the four "
-        "tablets has, from the smallest, with each name of that value, its kind and its "
-        "place<span class=\"screen-only\">, linked to its row on its tablet's page</span>. "
-        "A Spirit's value is its Number of Spirit.</p>\n<table class=\"by-value\">\n<caption>The "
-        "names of the four tablets by "
-        "their values</caption>\n<thead><tr><th scope=\"col\">Value</th><th scope=\"col\">"
-        "Names</th></tr></thead>\n<tbody>\n";
-    for (const auto& [value, found] : by_value) {
-        html += "<tr id=\"value-" + std::to_string(value) + "\"><th scope=\"row\">" +
-                std::to_string(value) + "</th><td><ul>";
-        for (const Found& f : found) {
-            html += "<li><a href=\"" + file_of(*f.tablet, ".html") + "#" + f.name->id + "\">" +
-                    escaped(f.name->letters) + "</a> <span class=\"what\">" +
-                    escaped(f.name->label) + ", " + escaped(place_of(*f.tablet, *f.name)) +
-                    "</span></li>";
-        }
-        html += "</ul></td></tr>\n";
-    }
-    html += "</tbody>\n</table>\n</article>\n";
-    return html + page_foot();
-}
 
 std::string names_script(const std::vector<TabletSheet>& sheets) {
     std::string js =

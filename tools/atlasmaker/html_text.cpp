@@ -54,14 +54,21 @@ std::string page_head(std::string_view title, std::string_view current) {
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
         escaped(title) +
         "</title>\n<link rel=\"stylesheet\" href=\"atlas.css\">\n"
+        "<link rel=\"stylesheet\" href=\"study.css\">\n"
         "<script src=\"names.js\" defer></script>\n<script src=\"atlas.js\" "
-        "defer></script>\n</head>\n<body>\n"
+        "defer></script>\n"
+        "<script src=\"words.js\" defer></script>\n<script src=\"letters.js\" defer></script>\n"
+        "<script src=\"study.js\" defer></script>\n<script src=\"calculator.js\" "
+        "defer></script>\n<script src=\"comparison.js\" defer></script>\n"
+        "<script src=\"keeping.js\" defer></script>\n</head>\n<body>\n"
         "<header class=\"site\">\n<nav aria-label=\"Atlas\">\n<ul>\n" +
         nav_link("index.html", "Contents", current) + "\n";
     for (const tablet::TabletInfo& info : tablet::kTablets) {
         html += nav_link(file_of(info, ".html"), info.name, current) + "\n";
     }
-    html += nav_link("values.html", "Names by value", current) + "\n";
+    html += nav_link("values.html", "Names and words by value", current) + "\n";
+    html += nav_link("compare.html", "Side by side", current) + "\n";
+    html += nav_link("kept.html", "Kept words", current) + "\n";
     html += nav_link("all.html", "All four, for printing", current) + "\n";
     html += "</ul>\n</nav>\n</header>\n<main>\n";
     return html;

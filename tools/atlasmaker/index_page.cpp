@@ -72,8 +72,10 @@ std::string index_page(const std::vector<TabletSheet>& sheets) {
         "reading order; choose a square of the letter table to list every name that reads it. "
         "The search field at the top of each page finds a name by any of its spellings or "
         "readings, in any case and taking U and V, and I, Y and J, as one letter, or by its "
-        "value; <a href=\"values.html\">the names by value</a> list every "
-        "value.</span></p>\n";
+        "value; <a href=\"values.html\">the names and words by value</a> list every value with "
+        "the dictionary's words beside the names. The calculator below the search shows a "
+        "word's value as it is typed; <a href=\"compare.html\">side by side</a> compares words, "
+        "and <a href=\"kept.html\">kept words</a> lists the words kept with Keep.</span></p>\n";
     html += "<h2>Contents</h2>\n<ol class=\"toc\">\n";
     for (const TabletSheet& sheet : sheets) {
         const tablet::TabletInfo& info = *sheet.names.tablet;
@@ -94,8 +96,9 @@ std::string index_page(const std::vector<TabletSheet>& sheets) {
         html += "</ol>\n</li>\n";
     }
     html +=
-        "</ol>\n<p><a href=\"values.html\">The names by value</a>: every value a name has, "
-        "with its names.</p>\n<p class=\"print-all\"><a href=\"all.html\">All four tablets on "
+        "</ol>\n<p><a href=\"values.html\">The names and words by value</a>: every value a name "
+        "or a word of the dictionary has, with its names and words.</p>\n<p class=\"print-all\"><a "
+        "href=\"all.html\">All four tablets on "
         "one page</a>, to print the whole atlas: each tablet starts a new page.</p>\n";
     html += "<h2 id=\"glossary\">Glossary</h2>\n<dl class=\"glossary\">\n";
     for (const auto& [term, meaning] : kGlossary) {

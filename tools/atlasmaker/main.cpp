@@ -26,8 +26,11 @@
 
 #include "buffers/shared_buffers.h"
 #include "tablet/tablet_file.h"
+#include "tools/atlasmaker/concordance_page.h"
 #include "tools/atlasmaker/html_text.h"
 #include "tools/atlasmaker/picture_png.h"
+#include "tools/atlasmaker/study_data.h"
+#include "tools/atlasmaker/study_pages.h"
 #include "tools/atlasmaker/tablet_page.h"
 #include "tools/dictmaker/dictionary_maker.h"
 #include "tools/pic2png/pic_check.h"
@@ -141,7 +144,9 @@ bool read_sheets(const std::string& tablet_text, const fs::path& tablet_path,
 
 // Every page of the atlas, its style sheet and its script.
 bool write_pages(const std::vector<atlasmaker::TabletSheet>& sheets,
-                 const atlasmaker::DictionaryLines& dictionary, const fs::path& out_dir) {
+                 const atlasmaker::DictionaryLines& dictionary,
+                 const std::vector<atlasmaker::DictionaryEntry>& entries,
+                 const std::string& letters_js, const fs::path& out_dir) {
     for (const atlasmaker::TabletSheet& sheet : sheets) {
         if (!write_file(out_dir / atlasmaker::file_of(*sheet.names.tablet, ".html"),
                         atlasmaker::tablet_page(sheet, dictionary)) ||
@@ -151,10 +156,18 @@ bool write_pages(const std::vector<atlasmaker::TabletSheet>& sheets,
         }
     }
     return write_file(out_dir / "all.html", atlasmaker::all_tablets_page(sheets, dictionary)) &&
-           write_file(out_dir / "values.html", atlasmaker::values_page(sheets)) &&
+           write_file(out_dir / "values.html",
+                      atlasmaker::concordance_page(sheets, entries, sheets[0].program_page)) &&
            write_file(out_dir / "names.js", atlasmaker::names_script(sheets)) &&
+           write_file(out_dir / "words.js", atlasmaker::words_script(sheets, entries)) &&
+           write_file(out_dir / "letters.js", letters_js) &&
+           write_file(out_dir / "compare.html", atlasmaker::compare_page()) &&
+           write_file(out_dir / "kept.html", atlasmaker::kept_page()) &&
            write_file(out_dir / "index.html", atlasmaker::index_page(sheets)) &&
-           copy_asset("atlas.css", out_dir) && copy_asset("atlas.js", out_dir);
+           copy_asset("atlas.css", out_dir) && copy_asset("atlas.js", out_dir) &&
+           copy_asset("study.css", out_dir) && copy_asset("study.js", out_dir) &&
+           copy_asset("calculator.js", out_dir) && copy_asset("comparison.js", out_dir) &&
+           copy_asset("keeping.js", out_dir);
 }
 
 // The folder the atlas is written into, beside the one it is to take the place of.
@@ -249,14 +262,23 @@ int main(int argc, char** argv) {
         !dictionary_shown_whole(dictionary_path, dictionary_text) || !pictures_whole(run_dir)) {
         return 1;
     }
+    const atlasmaker::StudyData letters = atlasmaker::letters_script(dictionary_text.size());
+    if (!letters.fault.empty()) {
+        std::fprintf(stderr, "atlasmaker: %s\n", letters.fault.c_str());
+        return 1;
+    }
     const std::optional<Staging> staging = make_staging(command.operands[1]);
     if (!staging) return 1;
 
     const atlasmaker::DictionaryLines dictionary(dictionary_text);
+    const dictmaker::TabletNames named = dictmaker::tablet_names(tablet_text);
+    const std::vector<atlasmaker::DictionaryEntry> entries =
+        atlasmaker::dictionary_entries(dictionary_text, named.names);
     std::vector<atlasmaker::TabletSheet> sheets;
     const bool written =
         read_sheets(tablet_text, tablet_path, program_page, run_dir, staging->folder, sheets) &&
-        write_pages(sheets, dictionary, staging->folder) && swap_in(*staging);
+        write_pages(sheets, dictionary, entries, letters.script, staging->folder) &&
+        swap_in(*staging);
     std::error_code ignored;
     fs::remove_all(staging->folder, ignored);
     return written ? 0 : 1;

@@ -46,10 +46,6 @@ std::string handout_file(const tablet::TabletInfo& tablet);
 // each sub-quadrant's names with their values.
 std::string handout_page(const TabletSheet& sheet);
 
-// values.html: every value a name of the four tablets has, in order, with its names, each linked
-// to its row.
-std::string values_page(const std::vector<TabletSheet>& sheets);
-
 // names.js: every name of the four tablets as data for the pages' search, which reads it from
 // file:// as well as from a server.
 std::string names_script(const std::vector<TabletSheet>& sheets);

@@ -64,9 +64,7 @@ bool fits_window(std::string_view line) {
     return end - 1u < kEndBeforeColumn;  // `end` is one past the last column drawn
 }
 
-std::string entry_line(const Entry& entry) {
-    return entry.word + "\t" + entry.gloss + "\t." + std::to_string(entry.value);
-}
+std::string line_of(const Entry& entry) { return entry_line(entry.word, entry.gloss, entry.value); }
 
 // The column counter each search starts a shown line with.
 constexpr std::uint16_t kShownStartCounters[] = {kNumberSearchStartColumn,
@@ -80,7 +78,7 @@ constexpr std::size_t kMaxGlossCharacters =
 // before the meaning's column and the meaning before the value's, each followed by a blank.
 // Returns what breaks, or an empty text.
 std::string column_fault(const Entry& entry) {
-    const std::string line = entry_line(entry);
+    const std::string line = line_of(entry);
     for (std::uint16_t start : kShownStartCounters) {
         bool word_fits = false;
         bool gloss_fits = false;
@@ -186,7 +184,7 @@ std::vector<std::string> dictionary_lines(std::vector<Entry>& entries, bool with
     if (with_tablet_names) lines.emplace_back(kTabletHeading);
     lines.emplace_back(kColumnsHeading);
     lines.emplace_back();
-    for (const Entry& entry : entries) lines.push_back(entry_line(entry));
+    for (const Entry& entry : entries) lines.push_back(line_of(entry));
     return lines;
 }
 
@@ -213,6 +211,22 @@ MadeDictionary join_lines(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+std::string entry_line(std::string_view word, std::string_view gloss, int value) {
+    return std::string(word) + "\t" + std::string(gloss) + "\t." + std::to_string(value);
+}
+
+std::string entry_fault(std::string_view word, std::string_view gloss, int value) {
+    if (!is_word(word)) return "the word is not A to Z only";
+    if (!is_gloss(gloss)) return "the gloss is empty, holds a full stop or is not upper-case text";
+    const Entry entry{value, std::string(word), std::string(gloss), {}};
+    std::string fault = column_fault(entry);
+    if (fault.empty() && !fits_window(line_of(entry))) {
+        fault = "the line would reach column " + std::to_string(kEndBeforeColumn) +
+                " in the dictionary window";
+    }
+    return fault;
+}
 
 MadeDictionary make_dictionary(std::string_view lexicon,
                                const std::vector<NamedWord>& tablet_names) {

@@ -39,6 +39,14 @@ struct MadeDictionary {
 MadeDictionary make_dictionary(std::string_view lexicon,
                                const std::vector<NamedWord>& tablet_names = {});
 
+// The line of one entry as the dictionary holds it, without its line end.
+std::string entry_line(std::string_view word, std::string_view gloss, int value);
+
+// What keeps WORD with GLOSS and VALUE from being a line of the dictionary, by the checks
+// make_dictionary applies to each of its entries (the word A to Z, the gloss upper-case text
+// without a full stop, both inside their columns, the line inside the window), or an empty text.
+std::string entry_fault(std::string_view word, std::string_view gloss, int value);
+
 // What breaks the dictionary window for one line of a dictionary text (LF-ended lines, the LF not
 // included), by the rules the maker holds its own lines to: a NUL byte, a line reaching
 // kEndBeforeColumn, or, in either search, a TAB-parted line whose first part runs into the
