@@ -17,13 +17,4 @@ ToolOperands read_tool_operands(int argc, const char* const* argv,
     return read;
 }
 
-ToolOperands read_tool_operands(int argc, const char* const* argv,
-                                const platform::CommandDescription& description, std::size_t least,
-                                std::size_t most) {
-    platform::CommandDescription counted = description;
-    counted.least_operands = least;
-    counted.most_operands = most;
-    return read_tool_operands(argc, argv, counted);
-}
-
 }  // namespace tool_files

@@ -27,9 +27,4 @@ struct ToolOperands {
 ToolOperands read_tool_operands(int argc, const char* const* argv,
                                 const platform::CommandDescription& description);
 
-// The same with `least` to `most` operands in place of the description's.
-ToolOperands read_tool_operands(int argc, const char* const* argv,
-                                const platform::CommandDescription& description, std::size_t least,
-                                std::size_t most);
-
 }  // namespace tool_files
