@@ -154,6 +154,11 @@ CommandLine read_command_line(int argc, const char* const* argv,
             return ending(refuse(description, err, "option needs a value:", name));
         }
     }
+    if (line.operands.size() < description.least_operands ||
+        line.operands.size() > description.most_operands) {
+        print_usage(description, err);
+        return ending(kUsageStatus);
+    }
     return line;
 }
 

@@ -6,12 +6,16 @@
 //   --help     the usage, a line for each option and the manual page, on standard output, 0;
 //   --version  "NAME VERSION" and the licence line, on standard output, 0;
 //   an unknown option, or a value missing or given where none is taken: one line naming it, then
-//              the usage, on standard error, 2.
+//              the usage, on standard error, 2;
+//   fewer or more operands than the program's description allows: the usage, on standard
+//              error, 2.
 // An argument that does not begin with '-', a lone "-", and every argument after "--" are the
-// program's operands, which it judges itself. An option of the program's own table is a switch,
-// or takes a value as "--name VALUE" or "--name=VALUE".
+// program's operands, which it judges itself once their number is right. An option of the program's
+// own table is a switch, or takes a value as "--name VALUE" or "--name=VALUE".
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -23,6 +27,9 @@ namespace platform {
 
 // The status of a command line the program cannot run with, as for any Linux command.
 constexpr int kUsageStatus = 2;
+
+// No limit to the number of operands.
+constexpr std::size_t kAnyOperands = SIZE_MAX;
 
 struct CommandOption {
     std::string_view name;   // with its dashes: "--open"
@@ -38,6 +45,10 @@ struct CommandDescription {
     std::span<const CommandOption> options = {};
     std::string_view note = {};    // a line after the options (what the operands mean)
     std::string_view manual = {};  // the manual page's name; empty for a tool without one
+    // How many operands the program takes, as its usage names them; read_command_line refuses
+    // fewer or more with the usage. Any number by default, for a program that judges them itself.
+    std::size_t least_operands = 0;
+    std::size_t most_operands = kAnyOperands;
 };
 
 // What was read. Operands and values are views into argv's own strings, each ending where its

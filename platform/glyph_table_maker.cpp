@@ -226,6 +226,8 @@ constexpr platform::CommandDescription kCommand{
     .summary =
         "Writes the 8x14 glyph table of code page 437 from two PSF1 console fonts as the\n"
         "C++ source OUT.cpp.",
+    .least_operands = 3,
+    .most_operands = 3,
 };
 
 }  // namespace
@@ -233,10 +235,6 @@ constexpr platform::CommandDescription kCommand{
 int main(int argc, char** argv) {
     const platform::CommandLine command = platform::read_command_line(argc, argv, kCommand);
     if (command.exit_status) return *command.exit_status;
-    if (command.operands.size() != 3) {
-        platform::print_usage(kCommand, stderr);
-        return platform::kUsageStatus;
-    }
     // Each operand is one of argv's own strings, ended by its zero.
     const char* const font_path = command.operands[0].data();
     const char* const supplement_path = command.operands[1].data();

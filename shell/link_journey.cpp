@@ -14,7 +14,7 @@
 #include "shell/program_menus.h"
 #include "shell/spelling_lists.h"
 #include "tablet/geometry.h"
-#include "tablet/panel.h"
+#include "tablet/panel_table.h"
 #include "tablet/picture_click.h"
 #include "ui/menu.h"
 
@@ -62,24 +62,6 @@ char method_letter(ui::Action action) {
 // The middle pixel of square (row, column) of the tablet picture, counted from 1.
 int square_x(int column) { return tablet::square_middle(column - 1, 0).x; }
 int square_y(int row) { return tablet::square_middle(0, row - 1).y; }
-
-int panel_row_of(SpellingList list) {
-    switch (list) {
-        case SpellingList::kerub:
-            return tablet::kKerubPanelRow;
-        case SpellingList::intelligence:
-            return tablet::kIntelligencePanelRow;
-        case SpellingList::control:
-            return tablet::kControlForcePanelRow;
-        case SpellingList::spirit:
-            return tablet::kSpiritPanelRow;
-        case SpellingList::none:
-            return 0;
-        default:
-            return tablet::kFirstSeniorPanelRow + static_cast<int>(list) -
-                   static_cast<int>(SpellingList::senior1);
-    }
-}
 
 void click(Journey& journey, int x, int y) {
     journey.push_back(JourneyStep::press(x, y));
@@ -171,11 +153,8 @@ std::optional<ScreenLink> tablet_walk(Walk& walk) {
     const platform::TextCell cell = platform::cell_at(name->x, name->y);
     const int panel_row = cell.row;
     if (!on_panel_area(panel_row, cell.column)) return std::nullopt;
-    for (auto list = SpellingList::senior1; list <= SpellingList::spirit;
-         list = static_cast<SpellingList>(static_cast<int>(list) + 1)) {
-        if (panel_row_of(list) == panel_row) link.list = list;
-    }
-    if (link.list == SpellingList::none || !list_refusal(link).empty()) return std::nullopt;
+    link.list = tablet::list_at(panel_row);
+    if (!link.list || !list_refusal(link).empty()) return std::nullopt;
     return link;
 }
 
@@ -206,9 +185,9 @@ Journey journey_of(const ScreenLink& link) {
     journey.push_back(JourneyStep::key(typed(letter_of(kTabletButtons[link.tablet_key - 1]))));
     if (link.square_row != 0)
         click(journey, square_x(link.square_column), square_y(link.square_row));
-    if (link.list != SpellingList::none) {
+    if (link.list) {
         const platform::Pixel middle =
-            platform::cell_middle(panel_row_of(link.list), tablet::kPanelLabelColumn);
+            platform::cell_middle(tablet::list_panel_row(*link.list), tablet::kPanelLabelColumn);
         click(journey, middle.x, middle.y);
     }
     return journey;

@@ -30,6 +30,8 @@ constexpr platform::CommandDescription kCommand{
         "asks for input again; 125 after 20 seconds; 2 for a wrong command line or a script\n"
         "it cannot read.",
     .manual = "veldran-headless",
+    .least_operands = 1,
+    .most_operands = 2,
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/screen_link.h"
 
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <vector>
@@ -11,30 +10,12 @@
 #include "gematria/analyze_word.h"
 #include "platform/host/shared/journey_code.h"
 #include "tablet/geometry.h"
+#include "tablet/panel_table.h"
 #include "tablet/tablet_names.h"
 
 namespace shell {
 
 namespace {
-
-struct ListEntry {
-    SpellingList list;
-    std::string_view token;
-    std::string_view name;  // the panel's; a Senior's with its number and planet
-};
-
-constexpr std::array<ListEntry, 10> kLists = {{
-    {SpellingList::senior1, "senior1", "Senior"},
-    {SpellingList::senior2, "senior2", "Senior"},
-    {SpellingList::senior3, "senior3", "Senior"},
-    {SpellingList::senior4, "senior4", "Senior"},
-    {SpellingList::senior5, "senior5", "Senior"},
-    {SpellingList::senior6, "senior6", "Senior"},
-    {SpellingList::kerub, "kerub", "Kerub"},
-    {SpellingList::intelligence, "intelligence", "intelligence"},
-    {SpellingList::control, "control", "control force"},
-    {SpellingList::spirit, "spirit", "Spirit"},
-}};
 
 // The words the entry fields take from a link: the printable characters, up to the fields'
 // width (the word-analysis field and the dictionary's are equally wide).
@@ -118,13 +99,32 @@ std::optional<std::string> word_refusal(std::string_view word) {
     return std::nullopt;
 }
 
-bool number_form(std::string_view word) {
-    std::size_t at = word.empty() || (word[0] != '-' && word[0] != '+') ? 0 : 1;
-    if (at == word.size()) return false;
-    for (; at < word.size(); ++at) {
-        if (!std::isdigit(static_cast<unsigned char>(word[at]))) return false;
+// The keys of the tablet's form, each one row of kLinkKeys.
+constexpr std::string_view kTabletKey = "tablet", kSquareKey = "square", kListKey = "list";
+constexpr bool tablet_key(std::string_view key, bool names_screen) {
+    for (const LinkKey& k : kLinkKeys) {
+        if (k.key == key)
+            return k.form == ScreenLink::Form::tablet && k.names_screen == names_screen;
     }
-    return true;
+    return false;
+}
+static_assert(tablet_key(kTabletKey, true) && tablet_key(kSquareKey, false) &&
+              tablet_key(kListKey, false));
+
+// The row of kLinkKeys for `key`; null for a key of no form.
+const LinkKey* link_key(std::string_view key) {
+    for (const LinkKey& k : kLinkKeys) {
+        if (k.key == key) return &k;
+    }
+    return nullptr;
+}
+
+// The key that names the screen of `form`.
+std::string_view screen_key(ScreenLink::Form form) {
+    for (const LinkKey& k : kLinkKeys) {
+        if (k.form == form && k.names_screen) return k.key;
+    }
+    return {};
 }
 
 struct Field {
@@ -164,16 +164,12 @@ const Field* field_of(const std::vector<Field>& fields, std::string_view key) {
     return nullptr;
 }
 
-// analyze=WORD, text=WORD or number=NUMBER, alone.
-LinkReading read_word_screen(const std::vector<Field>& fields) {
-    const std::string& first = fields.front().key;
-    const std::string& word = fields.front().value;
+// A word form (analyze=WORD, text=WORD, number=NUMBER), alone.
+LinkReading read_word_screen(const LinkKey& key, const std::string& word) {
     if (auto why = word_refusal(word)) return refused(*why);
-    if (first == "number" && !number_form(word)) return refused("its number is not a number");
+    if (key.value_taken != nullptr && !key.value_taken(word)) return refused(key.refusal);
     ScreenLink link;
-    link.form = first == "analyze" ? ScreenLink::Form::analyze
-                : first == "text"  ? ScreenLink::Form::text
-                                   : ScreenLink::Form::number;
+    link.form = key.form;
     link.word = word;
     return {std::move(link), {}};
 }
@@ -197,18 +193,16 @@ std::string square_refusal(const std::string& square, const std::string& tablet_
     return {};
 }
 
-// list=TOKEN, one of the ten lists; those read around a square need the square first.
+// list=TOKEN, one of the lists of the panel's table; those read around a square need the square
+// first.
 std::string list_refusal(const std::string& value, ScreenLink& link) {
-    const std::string token = lower(value);
-    for (const ListEntry& entry : kLists) {
-        if (entry.token == token) link.list = entry.list;
-    }
-    if (link.list == SpellingList::none) {
+    link.list = tablet::list_of_token(lower(value));
+    if (!link.list) {
         const std::string name = shown(value);
         return name.empty() ? "it names no spelling list" : "there is no spelling list " + name;
     }
-    if (link.list >= SpellingList::kerub && link.square_row == 0) {
-        return "the list of the " + std::string(list_name(link.list)) + " needs a square";
+    if (tablet::read_around_square(*link.list) && link.square_row == 0) {
+        return "the list of the " + tablet::list_name(*link.list) + " needs a square";
     }
     return {};
 }
@@ -216,12 +210,13 @@ std::string list_refusal(const std::string& value, ScreenLink& link) {
 // tablet=NAME, optionally with its square and a spelling list, in any order.
 LinkReading read_tablet_screen(const std::vector<Field>& fields) {
     for (const Field& f : fields) {
-        if (f.key != "tablet" && f.key != "square" && f.key != "list") {
+        const LinkKey* key = link_key(f.key);
+        if (key == nullptr || key->form != ScreenLink::Form::tablet) {
             return refused(
                 "it cannot be read: a tablet is named with its square and its list only");
         }
     }
-    const Field* const tablet_field = field_of(fields, "tablet");
+    const Field* const tablet_field = field_of(fields, kTabletKey);
     if (tablet_field == nullptr) return refused("it names no tablet");
     ScreenLink link;
     const std::string tablet_name = lower(tablet_field->value);
@@ -233,19 +228,20 @@ LinkReading read_tablet_screen(const std::vector<Field>& fields) {
         return refused(name.empty() ? "it names no tablet" : "there is no tablet " + name);
     }
     const std::string tablet_shown = tablet::tablet_of_key(link.tablet_key)->name;
-    if (const Field* square = field_of(fields, "square")) {
+    if (const Field* square = field_of(fields, kSquareKey)) {
         const std::string why = square_refusal(square->value, tablet_shown, link);
         if (!why.empty()) return refused(why);
     }
-    if (const Field* list = field_of(fields, "list")) {
+    if (const Field* list = field_of(fields, kListKey)) {
         const std::string why = list_refusal(list->value, link);
         if (!why.empty()) return refused(why);
     }
     // Only a spirit square can be chosen; a click on any other selects nothing.
     if (link.square_row != 0 &&
         !tablet::is_spirit_square(link.square_column - 1, link.square_row - 1)) {
-        const std::string name = link.list >= SpellingList::kerub ? list_name(link.list)
-                                                                  : list_name(SpellingList::spirit);
+        const std::string name = link.list && tablet::read_around_square(*link.list)
+                                     ? tablet::list_name(*link.list)
+                                     : tablet::list_name({tablet::SpelledName::spirit});
         return refused("square " + std::to_string(link.square_row) + "," +
                        std::to_string(link.square_column) + " of " + tablet_shown +
                        " is not a spirit square, so it has no " + name);
@@ -257,14 +253,15 @@ LinkReading read_named(std::string_view fragment) {
     std::vector<Field> fields;
     if (LinkReading split = split_fields(fragment, fields); !split.refusal.empty()) return split;
     for (const Field& f : fields) {
-        if (f.key == "analyze" || f.key == "text" || f.key == "number") {
+        const LinkKey* key = link_key(f.key);
+        if (key != nullptr && key->form != ScreenLink::Form::tablet) {
             if (fields.size() > 1) return refused("it names more than one screen");
-            return read_word_screen(fields);
+            return read_word_screen(*key, f.value);
         }
     }
-    if (field_of(fields, "tablet") != nullptr) return read_tablet_screen(fields);
+    if (field_of(fields, kTabletKey) != nullptr) return read_tablet_screen(fields);
     for (const Field& f : fields) {
-        if (f.key != "square" && f.key != "list") {
+        if (link_key(f.key) == nullptr) {
             const std::string name = shown(f.key);
             return refused(name.empty() ? "it names no screen of veldran"
                                         : "it names no screen of veldran called " + name);
@@ -296,6 +293,15 @@ std::string percent_encoded(std::string_view s) {
 
 }  // namespace
 
+bool number_form(std::string_view value) {
+    std::size_t at = value.empty() || (value[0] != '-' && value[0] != '+') ? 0 : 1;
+    if (at == value.size()) return false;
+    for (; at < value.size(); ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(value[at]))) return false;
+    }
+    return true;
+}
+
 std::string counted(std::size_t count) {
     std::string digits = std::to_string(count);
     for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
@@ -323,41 +329,22 @@ LinkReading read_link(std::string_view text) {
 std::string named_fragment(const ScreenLink& link) {
     switch (link.form) {
         case ScreenLink::Form::analyze:
-            return "analyze=" + percent_encoded(link.word);
         case ScreenLink::Form::text:
-            return "text=" + percent_encoded(link.word);
         case ScreenLink::Form::number:
-            return "number=" + percent_encoded(link.word);
+            return std::string(screen_key(link.form)) + "=" + percent_encoded(link.word);
         case ScreenLink::Form::recorded:
             return platform::encode_journey(link.journey);
         case ScreenLink::Form::tablet:
             break;
     }
-    std::string out = "tablet=" + lower(tablet::tablet_of_key(link.tablet_key)->name);
+    std::string out =
+        std::string(kTabletKey) + "=" + lower(tablet::tablet_of_key(link.tablet_key)->name);
     if (link.square_row != 0) {
-        out +=
-            "&square=" + std::to_string(link.square_row) + "," + std::to_string(link.square_column);
+        out += "&" + std::string(kSquareKey) + "=" + std::to_string(link.square_row) + "," +
+               std::to_string(link.square_column);
     }
-    if (link.list != SpellingList::none) out += "&list=" + std::string(list_token(link.list));
+    if (link.list) out += "&" + std::string(kListKey) + "=" + tablet::list_token(*link.list);
     return out;
-}
-
-std::string_view list_token(SpellingList list) {
-    for (const ListEntry& entry : kLists) {
-        if (entry.list == list) return entry.token;
-    }
-    return {};
-}
-
-std::string list_name(SpellingList list) {
-    if (list >= SpellingList::senior1 && list <= SpellingList::senior6) {
-        const int k = static_cast<int>(list) - static_cast<int>(SpellingList::senior1);
-        return "Senior " + std::to_string(k + 1) + " (" + tablet::kSeniorPlanets[k] + ")";
-    }
-    for (const ListEntry& entry : kLists) {
-        if (entry.list == list) return std::string(entry.name);
-    }
-    return {};
 }
 
 }  // namespace shell

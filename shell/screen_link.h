@@ -22,25 +22,15 @@
 #include <string_view>
 
 #include "platform/host/shared/journey.h"
+#include "tablet/panel_table.h"
 
 namespace shell {
 
 // The longest fragment a link may have, and the longest link the page offers.
 constexpr std::size_t kLinkMaxCharacters = 4096;
 
-enum class SpellingList : std::uint8_t {
-    none,
-    senior1,
-    senior2,
-    senior3,
-    senior4,
-    senior5,
-    senior6,
-    kerub,
-    intelligence,
-    control,
-    spirit,
-};
+// A spelling list, as the panel's table names it (tablet/panel_table.h).
+using SpellingList = tablet::SpellingList;
 
 struct ScreenLink {
     enum class Form : std::uint8_t { tablet, analyze, text, number, recorded };
@@ -48,9 +38,9 @@ struct ScreenLink {
     int tablet_key = 0;  // tablet: 1 AIR, 2 WATER, 3 FIRE, 4 EARTH
     int square_row = 0;  // tablet: the square, counted from 1; 0 when none is named
     int square_column = 0;
-    SpellingList list = SpellingList::none;
-    std::string word;           // analyze, text, number: the characters typed
-    platform::Journey journey;  // recorded
+    std::optional<SpellingList> list;  // tablet: the spelling list shown, when one is named
+    std::string word;                  // analyze, text, number: the characters typed
+    platform::Journey journey;         // recorded
 };
 
 struct LinkReading {
@@ -71,8 +61,30 @@ std::string refusal_sentence(std::string_view reason);
 // The fragment of a named link, without '#': read_link gives the link back.
 std::string named_fragment(const ScreenLink& link);
 
-// The list's token ("kerub") and the panel's name of it ("Kerub"); empty for none.
-std::string_view list_token(SpellingList list);
-std::string list_name(SpellingList list);
+// The keys of the named forms, one row each: the key, the screen it belongs to, whether it names
+// that screen (the square and the list only come with a tablet), and, for a key whose value must
+// have a shape of its own, the test of it and the reason a value without it is refused. Reading
+// and writing a link take their keys from here, and the README's and the manual's lists of the
+// forms are checked against it.
+struct LinkKey {
+    std::string_view key;
+    ScreenLink::Form form;
+    bool names_screen;
+    bool (*value_taken)(std::string_view value) = nullptr;
+    std::string_view refusal = {};
+};
+
+// Whether `value` is a number as the dictionary's number search reads it: an optional sign, then
+// decimal digits.
+bool number_form(std::string_view value);
+
+constexpr LinkKey kLinkKeys[] = {
+    {"tablet", ScreenLink::Form::tablet, true},
+    {"square", ScreenLink::Form::tablet, false},
+    {"list", ScreenLink::Form::tablet, false},
+    {"analyze", ScreenLink::Form::analyze, true},
+    {"text", ScreenLink::Form::text, true},
+    {"number", ScreenLink::Form::number, true, number_form, "its number is not a number"},
+};
 
 }  // namespace shell

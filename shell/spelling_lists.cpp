@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "buffers/shared_buffers.h"
 #include "buffers/tablet_state.h"
 #include "platform/text_file.h"
 #include "tablet/geometry.h"
@@ -15,16 +16,14 @@ namespace shell {
 
 namespace {
 
-// The tablet file's size limit, as the program loads it.
-constexpr std::size_t kTabletFileBytes = 4096;
-
 struct Tablets {
     std::array<std::optional<buffers::TabletGrid>, 4> grids;
 };
 
 Tablets read_tablets() {
     Tablets tablets;
-    std::vector<char> text(kTabletFileBytes);
+    // At most what the program loads into its buffer of the tablet file.
+    std::vector<char> text(buffers::kSpiritTextBytes);
     const auto length = platform::read_text_file("spirit.txt", text.data(), text.size());
     if (!length) return tablets;
     const std::string_view contents(text.data(), *length);
@@ -44,43 +43,37 @@ const Tablets& tablets() {
 }  // namespace
 
 bool has_spelling_list(int tablet_key, SpellingList list, int square_row, int square_column) {
-    if (tablet_key < 1 || tablet_key > 4 || list == SpellingList::none) return false;
+    if (tablet_key < 1 || tablet_key > 4) return false;
     const auto& grid = tablets().grids[static_cast<std::size_t>(tablet_key - 1)];
     if (!grid) return false;
-    if (list <= SpellingList::senior6) {
-        const int senior = static_cast<int>(list) - static_cast<int>(SpellingList::senior1);
+    if (!tablet::read_around_square(list)) {
         return tablet::has_alternatives(
-            *grid, tablet::squares_of(tablet::SpelledName::senior, 0, 0, senior));
+            *grid, tablet::squares_of(tablet::SpelledName::senior, 0, 0, list.senior));
     }
     const int column = square_column - 1, row = square_row - 1;
     if (column < 0 || column >= buffers::kTabletColumns || row < 0 || row >= buffers::kTabletRows ||
         !tablet::is_spirit_square(column, row))
         return false;
-    const tablet::SpelledName name =
-        list == SpellingList::kerub          ? tablet::SpelledName::kerub
-        : list == SpellingList::intelligence ? tablet::SpelledName::intelligence
-        : list == SpellingList::control      ? tablet::SpelledName::control_force
-                                             : tablet::SpelledName::spirit;
-    return tablet::has_alternatives(*grid, tablet::squares_of(name, column, row));
+    return tablet::has_alternatives(*grid, tablet::squares_of(list.name, column, row));
 }
 
 std::string list_refusal(const ScreenLink& link) {
-    if (link.form != ScreenLink::Form::tablet || link.list == SpellingList::none) return {};
-    if (has_spelling_list(link.tablet_key, link.list, link.square_row, link.square_column))
-        return {};
+    if (link.form != ScreenLink::Form::tablet || !link.list) return {};
+    const SpellingList list = *link.list;
+    if (has_spelling_list(link.tablet_key, list, link.square_row, link.square_column)) return {};
     const std::string tablet_name = tablet::tablet_of_key(link.tablet_key)->name;
-    const std::string name(list_name(link.list));
+    const std::string name = tablet::list_name(list);
     const std::string square =
         std::to_string(link.square_row) + "," + std::to_string(link.square_column);
-    if (link.list >= SpellingList::kerub && link.square_row == 0) {
+    if (tablet::read_around_square(list) && link.square_row == 0) {
         return "the list of the " + name + " needs a square";
     }
-    if (link.list >= SpellingList::kerub &&
+    if (tablet::read_around_square(list) &&
         !tablet::is_spirit_square(link.square_column - 1, link.square_row - 1)) {
         return "square " + square + " of " + tablet_name +
                " is not a spirit square, so it has no " + name;
     }
-    if (link.list <= SpellingList::senior6) {
+    if (!tablet::read_around_square(list)) {
         return "the " + name + " of " + tablet_name + " has no star: it has no other spelling";
     }
     return "the " + name + " of square " + square + " of " + tablet_name +

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <string>
+#include <utility>
 
 #include "buffers/shared_buffers.h"
 #include "gematria/show_number.h"
@@ -21,67 +21,47 @@ namespace {
 using buffers::AlternativesState;
 
 constexpr ui::TextAttr kPanelText = 7;
-constexpr ui::TextAttr kSeniorMarker = 9;
-
-// The labels above and below the six Seniors', which name each Senior's planet.
-constexpr const char* kLabelsAbove[] = {
-    "TABLET SELECTED: ", "SUB-QUADRANT: ", "Name of God: ", "Name of King: "};
-constexpr const char* kLabelsBelow[] = {
-    "Kerub: ",        "Archangel: ", "intelligence ",      "control_force ",
-    "Ruling Angel: ", "Spirit: ",    "Number of Spirit: ",
-};
-constexpr int kLabelRows = static_cast<int>(std::size(kLabelsAbove)) + buffers::kSeniorCount +
-                           static_cast<int>(std::size(kLabelsBelow));
-
-struct NameField {
-    const PanelField& field;
-    const char* const* text;
-};
-
-// The names of a square, in the order the refresh writes them after the Seniors.
-const NameField kSquareNameFields[] = {
-    {kArchangelField, &buffers::archangel_name},
-    {kRulingAngelField, &buffers::ruling_angel_name},
-    {kIntelligenceField, &buffers::intelligence_name},
-    {kControlForceField, &buffers::control_force_name},
-    {kSpiritField, &buffers::spirit_name},
-    {kKerubField, &buffers::kerub_name},
-};
 
 void put_field(const PanelField& field, const char* text) {
     ui::put_text(field.row, field.column, kPanelText, text);
 }
 
-// A marker cell: "*" in `marked_attr`, or a blank in the panel's colour.
-void write_marker_char(const PanelField& field, ui::TextAttr marked_attr, bool marked) {
-    ui::put_char(field.row, field.marker_column, marked ? marked_attr : kPanelText,
-                 marked ? '*' : ' ');
-}
-
-// A marker as text: "*" or a blank, either in `attr`.
-void write_marker_text(const PanelField& field, ui::TextAttr attr, bool marked) {
-    ui::put_text(field.row, field.marker_column, attr, marked ? "*" : " ");
+// The marker of table row `i` (screen row `row`) for a name with or without alternatives, as the
+// row's style writes it.
+void write_marker(int i, int row, bool marked) {
+    const PanelRow& r = kPanelRows[i];
+    const int column = field_of_row(i).marker_column;
+    switch (r.marker) {
+        case MarkerStyle::none:
+            return;
+        case MarkerStyle::only_when_set:
+            if (marked) ui::put_text(row, column, r.marker_attr, "*");
+            return;
+        case MarkerStyle::blank_plain:
+            ui::put_char(row, column, marked ? r.marker_attr : kPanelText, marked ? '*' : ' ');
+            return;
+        case MarkerStyle::blank_coloured:
+            ui::put_text(row, column, r.marker_attr, marked ? "*" : " ");
+            return;
+    }
 }
 
 }  // namespace
 
 std::string panel_label(int row) {
-    constexpr int kAbove = static_cast<int>(std::size(kLabelsAbove));
-    constexpr int kBelow = static_cast<int>(std::size(kLabelsBelow));
-    const int i = row - kFirstPanelLabelRow;
-    if (i < 0) return "";
-    if (i < kAbove) return kLabelsAbove[i];
-    if (const int k = i - kAbove; k < buffers::kSeniorCount) {
-        char label[24];
-        std::snprintf(label, sizeof label, "Senior %d (%s): ", k + 1, kSeniorPlanets[k]);
-        return label;
-    }
-    const int below = i - kAbove - buffers::kSeniorCount;
-    return below < kBelow ? kLabelsBelow[below] : "";
+    const int i = panel_row_at(row);
+    if (i == kPanelRowCount) return "";
+    const PanelRow& r = kPanelRows[i];
+    if (r.rows == 1) return std::string(r.label);
+    const int k = row - first_row_of(i);
+    char label[24];
+    std::snprintf(label, sizeof label, "%.*s %d (%s): ", static_cast<int>(r.label.size()),
+                  r.label.data(), k + 1, kSeniorPlanets[k]);
+    return label;
 }
 
 void draw_panel_labels() {
-    for (int row = kFirstPanelLabelRow; row < kFirstPanelLabelRow + kLabelRows; ++row) {
+    for (int row = kFirstPanelLabelRow; row <= kLastPanelLabelRow; ++row) {
         ui::put_text(row, kPanelLabelColumn, kPanelText, panel_label(row).c_str());
     }
 }
@@ -93,18 +73,21 @@ void refresh_panel() {
     gematria::compute_word_value();
     const std::int16_t number_of_spirit = gematria::word_value;
 
-    put_field(kTabletField, buffers::tablet_name);
-    put_field(kSubQuadrantField, buffers::subquadrant_name);
-    put_field(kGodField, buffers::god_name);
-    put_field(kKingField, buffers::king_name);
-    for (int k = 0; k < buffers::kSeniorCount; ++k) {
-        const int row = kSeniorField.row + k;
-        ui::put_text(row, kSeniorField.column, kPanelText, buffers::senior_name(k));
-        if (buffers::tablet_state->senior_alternatives[k] != AlternativesState::none) {
-            ui::put_text(row, kSeniorField.marker_column, kSeniorMarker, "*");
+    for (int i = 0; i < kPanelRowCount; ++i) {
+        const PanelRow& r = kPanelRows[i];
+        if (r.name == nullptr) continue;
+        const PanelField field = field_of_row(i);
+        if (r.rows == 1) {
+            put_field(field, name_of_row(i));
+            continue;
+        }
+        // The Seniors: each name with its marker when its spellings can be offered.
+        for (int k = 0; k < r.rows; ++k) {
+            ui::put_text(field.row + k, field.column, kPanelText, name_of_row(i, k));
+            write_marker(i, field.row + k,
+                         buffers::tablet_state->senior_alternatives[k] != AlternativesState::none);
         }
     }
-    for (const NameField& name : kSquareNameFields) put_field(name.field, *name.text);
     // A zero is not written, so a number shown before stays on the screen.
     if (number_of_spirit != 0) {
         gematria::show_number(kNumberOfSpiritField.row, kNumberOfSpiritField.column,
@@ -114,10 +97,26 @@ void refresh_panel() {
 }
 
 void write_square_markers(const SquareNamesAlternatives& alternatives) {
-    write_marker_char(kSpiritField, 12, alternatives.spirit);
-    write_marker_char(kKerubField, 10, alternatives.kerub);
-    write_marker_text(kIntelligenceField, 14, alternatives.intelligence);
-    write_marker_text(kControlForceField, 13, alternatives.control_force);
+    const std::pair<SpelledName, bool> marks[] = {
+        {SpelledName::spirit, alternatives.spirit},
+        {SpelledName::kerub, alternatives.kerub},
+        {SpelledName::intelligence, alternatives.intelligence},
+        {SpelledName::control_force, alternatives.control_force},
+    };
+    for (const auto& [name, marked] : marks) {
+        const int i = panel_row_of(name);
+        write_marker(i, first_row_of(i), marked);
+    }
+}
+
+void blank_square_names() {
+    for (int i = 0; i < kPanelRowCount; ++i) {
+        const PanelRow& r = kPanelRows[i];
+        if (r.blank_cells == 0) continue;
+        char* name = name_of_row(i);
+        std::memset(name, ' ', static_cast<std::size_t>(r.blank_cells));
+        name[r.blank_cells] = '\0';
+    }
 }
 
 }  // namespace tablet

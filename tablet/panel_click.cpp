@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tablet/panel_click.h"
 
+#include <string>
+
 #include "buffers/shared_buffers.h"
 #include "tablet/alternatives.h"
 #include "tablet/message_line.h"
 #include "tablet/open_tablet.h"
 #include "tablet/panel.h"
+#include "tablet/panel_table.h"
 #include "tablet/screen_layout.h"
 #include "tablet/selection_window.h"
 #include "ui/text_cells.h"
@@ -15,8 +18,6 @@ namespace tablet {
 namespace {
 
 using buffers::AlternativesState;
-
-constexpr int kNoteRow = 23;
 
 // The stored list when `name` is held, a fresh one when pending; false when it has none.
 bool offer_spellings(SpelledName name) {
@@ -51,31 +52,20 @@ void request_senior(int k) {
 
 void on_panel_click(int row) {
     if (!tablet_chosen()) return;
-    if (row >= kFirstSeniorPanelRow && row < kFirstSeniorPanelRow + buffers::kSeniorCount) {
-        request_senior(row - kFirstSeniorPanelRow);
+    const int i = panel_row_at(row);
+    if (i == kPanelRowCount) return;
+    const PanelRow& r = kPanelRows[i];
+    if (!r.list.offered) {
+        if (!r.note.empty()) {
+            const std::string note(r.note);
+            ui::put_text_centred(kPanelNoteRow, kMessageColumn, 7, note.c_str());
+        }
         return;
     }
-    switch (row) {
-        case kKerubPanelRow:
-            request_square_name(SpelledName::kerub);
-            break;
-        case kArchangelPanelRow:
-            ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 17");
-            break;
-        case kIntelligencePanelRow:
-            request_square_name(SpelledName::intelligence);
-            break;
-        case kControlForcePanelRow:
-            request_square_name(SpelledName::control_force);
-            break;
-        case kRulingAngelPanelRow:
-            ui::put_text_centred(kNoteRow, kMessageColumn, 7, "CASE 20");
-            break;
-        case kSpiritPanelRow:
-            request_square_name(SpelledName::spirit);
-            break;
-        default:
-            break;
+    if (r.list.name == SpelledName::senior) {
+        request_senior(row - first_row_of(i));
+    } else {
+        request_square_name(r.list.name);
     }
 }
 

@@ -2,7 +2,6 @@
 #include "tablet/picture_click.h"
 
 #include <cstring>
-#include <initializer_list>
 
 #include "buffers/shared_buffers.h"
 #include "tablet/geometry.h"
@@ -15,20 +14,6 @@ namespace tablet {
 namespace {
 
 using buffers::AlternativesState;
-
-// What a change of sub-quadrant writes over the square names, so that the shorter or empty
-// names of the next click leave nothing of the old ones on the panel. The Kerub's field is one
-// cell wider than the others.
-constexpr const char* kBlankSquareName = "        ";
-constexpr const char* kBlankKerubName = "         ";
-
-void blank_square_names() {
-    for (char* name : {buffers::spirit_name, buffers::archangel_name, buffers::ruling_angel_name,
-                       buffers::intelligence_name, buffers::control_force_name}) {
-        std::strcpy(name, kBlankSquareName);
-    }
-    std::strcpy(buffers::kerub_name, kBlankKerubName);
-}
 
 // A newly derived name: pending when one of its squares has alternatives (the table does not
 // hold its spellings yet), none otherwise.

@@ -2,11 +2,16 @@
 // Where the tablet screen's parts stand on the main screen: the tablet picture's click area and
 // its squares in pixels, and the information panel's click area and fields in text cells. The
 // main loop, the click handlers, the panel and the atlas maker take them from here, and the
-// checks from the description tools/layoutjson writes of them at build time.
+// checks from the description tools/layoutjson writes of them at build time. The panel's fields
+// come from its table (tablet/panel_table.h).
 #pragma once
+
+#include <array>
+#include <cstddef>
 
 #include "buffers/tablet_state.h"
 #include "platform/text_cell.h"
+#include "tablet/panel_table.h"
 
 namespace tablet {
 
@@ -42,7 +47,8 @@ constexpr platform::Pixel square_middle(int column, int row) {
             kSquaresTop + kSquareHeight * row + kSquareHeight / 2};
 }
 
-// The panel takes a click on rows 6 to 23 from column 39 to the screen's right edge.
+// The panel takes a click on its rows and the note row below them, from the column before its
+// labels to the screen's right edge.
 struct PanelArea {
     int first_row, last_row, first_column;
 
@@ -50,41 +56,43 @@ struct PanelArea {
         return column >= first_column && row >= first_row && row <= last_row;
     }
 };
-constexpr PanelArea kPanelClickArea{6, 23, 39};
+constexpr PanelArea kPanelClickArea{kFirstPanelLabelRow, kPanelNoteRow, kPanelLabelColumn - 1};
 
-// The panel's labels stand from this column, one a row from row 6.
-constexpr int kPanelLabelColumn = 40;
-constexpr int kFirstPanelLabelRow = 6;
-
-// One value the panel shows after its label: where it starts, the cells it fills, and the
-// column of the "*" beside it when it has one (0 when not).
-struct PanelField {
-    const char* key;  // its name in the layout description
-    int row;
-    int column;
-    int width;
-    int marker_column;
-};
-
-constexpr PanelField kTabletField{"tablet", 6, 57, 5, 0};
-constexpr PanelField kSubQuadrantField{"sub-quadrant", 7, 54, 6, 0};
-constexpr PanelField kGodField{"god", 8, 53, 14, 0};
-constexpr PanelField kKingField{"king", 9, 54, 8, 0};
+// The fields of the panel's rows (tablet/panel_table.h), by name.
+constexpr PanelField kTabletField = panel_field("tablet");
+constexpr PanelField kSubQuadrantField = panel_field("sub-quadrant");
+constexpr PanelField kGodField = panel_field("god");
+constexpr PanelField kKingField = panel_field("king");
 // Senior 1's field; Senior k + 1 stands k rows below it.
-constexpr PanelField kSeniorField{"senior", 10, 60, 7, 68};
-constexpr PanelField kKerubField{"kerub", 16, 47, 4, 52};
-constexpr PanelField kArchangelField{"archangel", 17, 51, 5, 0};
-constexpr PanelField kIntelligenceField{"intelligence", 18, 53, 6, 60};
-constexpr PanelField kControlForceField{"control-force", 19, 54, 5, 60};
-constexpr PanelField kRulingAngelField{"ruling-angel", 20, 54, 5, 0};
-constexpr PanelField kSpiritField{"spirit", 21, 48, 4, 53};
-constexpr PanelField kNumberOfSpiritField{"number-of-spirit", 22, 58, 4, 0};
+constexpr PanelField kSeniorField = panel_field("senior");
+constexpr PanelField kKerubField = panel_field("kerub");
+constexpr PanelField kArchangelField = panel_field("archangel");
+constexpr PanelField kIntelligenceField = panel_field("intelligence");
+constexpr PanelField kControlForceField = panel_field("control-force");
+constexpr PanelField kRulingAngelField = panel_field("ruling-angel");
+constexpr PanelField kSpiritField = panel_field("spirit");
+constexpr PanelField kNumberOfSpiritField = panel_field("number-of-spirit");
 
-constexpr PanelField kPanelFields[] = {
-    kTabletField,       kSubQuadrantField, kGodField,       kKingField,
-    kSeniorField,       kKerubField,       kArchangelField, kIntelligenceField,
-    kControlForceField, kRulingAngelField, kSpiritField,    kNumberOfSpiritField,
+// Every row's field, in the table's order.
+constexpr auto kPanelFields = [] {
+    std::array<PanelField, kPanelRowCount> fields{};
+    for (int i = 0; i < kPanelRowCount; ++i) fields[static_cast<std::size_t>(i)] = field_of_row(i);
+    return fields;
+}();
+
+// The list window in which a spelling is chosen: the top, left and bottom of its frame (its right
+// edge is its list's, tablet/panel_table.h), where its title stands, and its entries, one a row
+// from the first, at most `rows_shown` rows; the Kerub's in up to `kerub_columns` columns
+// `kerub_column_step` apart. A click counts from the column before the entries; in the Kerub's
+// further columns, on the `kerub_click_cells` cells from the column before their entries (the
+// last column reaches the screen's edge).
+struct ListWindowLayout {
+    int top_row, left_column, bottom_row;
+    int title_row, title_column;
+    int first_entry_row, entry_column, rows_shown;
+    int kerub_columns, kerub_column_step, kerub_click_cells;
 };
+constexpr ListWindowLayout kListWindow{7, 8, 17, 8, 10, 9, 11, 8, 4, 8, 6};
 
 // Whether `row` is one of the six Seniors' rows.
 constexpr bool is_senior_row(int row) {

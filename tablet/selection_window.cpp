@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "buffers/shared_buffers.h"
 #include "tablet/panel.h"
+#include "tablet/panel_table.h"
+#include "tablet/screen_layout.h"
 #include "ui/mouse.h"
 #include "ui/places.h"
 #include "ui/text_cells.h"
@@ -17,58 +20,20 @@ namespace tablet {
 
 namespace {
 
-constexpr int kTopRow = 7;
-constexpr int kLeftColumn = 8;
-constexpr int kBottomRow = 17;
-constexpr int kTitleRow = 8;
-constexpr int kTitleColumn = 10;
-constexpr int kFirstEntryRow = 9;
-constexpr int kEntryColumn = 11;
-constexpr int kRowsShown = 8;
-constexpr int kKerubColumns = 4;
-constexpr int kKerubColumnStep = 8;
 constexpr ui::TextAttr kEntryText = 7;
+constexpr const ListWindowLayout& kLook = kListWindow;
 
-struct ListWindow {
-    int right_column;
-    const char* title;
-    ui::TextAttr title_attr;
-};
+const PanelList& list_of(SpelledName name) { return kPanelRows[panel_row_of(name)].list; }
 
-ListWindow window_of(SpelledName name) {
-    switch (name) {
-        case SpelledName::senior:
-            return {32, "Select a Senior Name", 10};
-        case SpelledName::kerub:
-            return {40, "Select a Kerub Name", 10};
-        case SpelledName::intelligence:
-            return {33, "Select an Intelligence", 12};
-        case SpelledName::control_force:
-            return {33, "Select a Control Force", 12};
-        case SpelledName::spirit:
-            break;
-    }
-    return {31, "Select a Spirit Name", 12};
-}
-
+// The buffer the chosen spelling goes into: a Senior's, that of the Senior being chosen.
 char* field_of(SpelledName name) {
-    switch (name) {
-        case SpelledName::senior:
-            return buffers::senior_name(buffers::tablet_state->senior_being_chosen);
-        case SpelledName::kerub:
-            return buffers::kerub_name;
-        case SpelledName::intelligence:
-            return buffers::intelligence_name;
-        case SpelledName::control_force:
-            return buffers::control_force_name;
-        case SpelledName::spirit:
-            break;
-    }
-    return buffers::spirit_name;
+    const int senior = name == SpelledName::senior ? buffers::tablet_state->senior_being_chosen : 0;
+    return name_of_row(panel_row_of(name), senior);
 }
 
 int entries_shown(SpelledName name, int count) {
-    const int room = name == SpelledName::kerub ? kRowsShown * kKerubColumns : kRowsShown;
+    const int room =
+        name == SpelledName::kerub ? kLook.rows_shown * kLook.kerub_columns : kLook.rows_shown;
     return std::clamp(count, 0, room);
 }
 
@@ -86,37 +51,42 @@ void wait_for_click(int& row, int& col) {
 
 int entry_at(SpelledName name, int count, int row, int col) {
     const int shown = entries_shown(name, count);
-    if (col < 10) return -1;
-    if (name == SpelledName::kerub && count > kRowsShown) {
+    const int first_row = kLook.first_entry_row;
+    if (col < kLook.entry_column - 1) return -1;
+    if (name == SpelledName::kerub && count > kLook.rows_shown) {
         int add = 0;
-        if (col >= 18 && col <= 23) {
-            add = 8;
-        } else if (col >= 26 && col <= 31) {
-            add = 16;
-        } else if (col >= 34) {
-            add = 24;
+        for (int k = kLook.kerub_columns - 1; k >= 1; --k) {
+            const int start = kLook.entry_column - 1 + kLook.kerub_column_step * k;
+            const bool last = k == kLook.kerub_columns - 1;
+            if (col >= start && (last || col < start + kLook.kerub_click_cells)) {
+                add = kLook.rows_shown * k;
+                break;
+            }
         }
-        const int entry = row - kFirstEntryRow + add;
-        const bool taken = row >= kFirstEntryRow && row < kFirstEntryRow + kRowsShown;
+        const int entry = row - first_row + add;
+        const bool taken = row >= first_row && row < first_row + kLook.rows_shown;
         return taken && entry < shown ? entry : -1;
     }
-    const bool taken = row >= kFirstEntryRow && row < kFirstEntryRow + shown;
-    return taken ? row - kFirstEntryRow : -1;
+    const bool taken = row >= first_row && row < first_row + shown;
+    return taken ? row - first_row : -1;
 }
 
 void choose_alternative(SpelledName name, int count) {
-    const ListWindow look = window_of(name);
-    ui::Window window(kTopRow, kLeftColumn, kBottomRow, look.right_column, kEntryText, 1, 0);
+    const PanelList& list = list_of(name);
+    ui::Window window(kLook.top_row, kLook.left_column, kLook.bottom_row, list.window_right_column,
+                      kEntryText, 1, 0);
     window.open();
-    ui::put_text(kTitleRow, kTitleColumn, look.title_attr, look.title);
+    const std::string title(list.title);
+    ui::put_text(kLook.title_row, kLook.title_column, list.title_attr, title.c_str());
     const bool columns_of_eight = name == SpelledName::kerub;
     const int shown = entries_shown(name, count);
     ui::PlaceGroup places(true);
     std::vector<ui::Place> entries;
     entries.reserve(static_cast<std::size_t>(shown));
     for (int j = 0; j < shown; ++j) {
-        const int row = kFirstEntryRow + (columns_of_eight ? j % kRowsShown : j);
-        const int col = kEntryColumn + (columns_of_eight ? kKerubColumnStep * (j / kRowsShown) : 0);
+        const int row = kLook.first_entry_row + (columns_of_eight ? j % kLook.rows_shown : j);
+        const int col = kLook.entry_column +
+                        (columns_of_eight ? kLook.kerub_column_step * (j / kLook.rows_shown) : 0);
         const char* entry = buffers::permutation_list->entries[j];
         ui::put_text(row, col, kEntryText, entry);
         entries.push_back(ui::cell_place(

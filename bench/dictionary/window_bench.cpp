@@ -14,6 +14,7 @@
 #include "dictionary/dictionary_window.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/pc.h"
+#include "shell/colours.h"
 #include "ui/colour_scheme.h"
 #include "ui/mouse.h"
 #include "ui/screen.h"
@@ -47,7 +48,7 @@ void WindowSearch(benchmark::State& state, char method, const std::string& input
         ui::Screen screen;
         ui::Mouse mouse;
         ui::text_cursor_hide();
-        colours.normal = 0x0C00;
+        colours.normal = shell::kMainScreenColours;
         for (auto _ : state) {
             host.type(std::string(1, method) + input);
             host.key(kEnter);

@@ -48,13 +48,14 @@ constexpr platform::CommandDescription kCommand{
     .program = "picture_fuzz_seeds",
     .usage = "[OPTION]... DIR",
     .summary = "Writes the PIC loader's seed corpus into DIR.",
+    .least_operands = 1,
+    .most_operands = 1,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const tool_files::ToolOperands command =
-        tool_files::read_tool_operands(argc, argv, kCommand, 1, 1);
+    const tool_files::ToolOperands command = tool_files::read_tool_operands(argc, argv, kCommand);
     if (command.exit_status) return *command.exit_status;
     const std::string dir = command.operands[0];
     const auto flat = picture::encode_pic(striped([](int) { return 1; }), 1);

@@ -70,17 +70,29 @@ def field(lines, row, column, width):
     return lines[row - 1][column - 1:column - 1 + width]
 
 
+# The list window, as the layout places it: its entries one a row, the Kerub's in columns.
+WINDOW = LAYOUT.list_window
+# The longest spelling: seven letters.
+SPELLING_WIDTH = 7
+
+
+def room_of(kind):
+    """The entries a list window has room for."""
+    return WINDOW["rows_shown"] * (WINDOW["kerub_columns"] if kind == "kerub" else 1)
+
+
 def list_entries(lines, kind):
-    """The spellings a list window shows: entry j at row 9 + j, column 11; the Kerub's window
-    (up to column 40, its frame) fills columns of eight, 8 columns apart."""
-    blocks = 4 if kind == "kerub" else 1
+    """The spellings a list window shows, in the order of its entries; the Kerub's window fills
+    its columns up to its frame."""
+    in_columns = kind == "kerub"
+    right = WINDOW["right_columns"]["kerub"]
     entries = []
-    for block in range(blocks):
-        column = 11 + 8 * block
-        for row in range(9, 17):
-            text = field(lines, row, column, min(7, 40 - column)).split("║")[0].strip()
-            if text:
-                entries.append(text)
+    for j in range(room_of(kind)):
+        row, column = LAYOUT.list_entry(j, in_columns)
+        width = min(SPELLING_WIDTH, right - column) if in_columns else SPELLING_WIDTH
+        text = field(lines, row, column, width).split("║")[0].strip()
+        if text:
+            entries.append(text)
     return entries
 
 
@@ -105,8 +117,7 @@ def check_marker(row, marked, what):
 
 def check_spellings(row, entries, what):
     atlas = row.spellings or [row.letters]
-    if entries != atlas[:len(entries)] or len(entries) != min(len(atlas), 32 if row.kind ==
-                                                              "kerub" else 8):
+    if entries != atlas[:len(entries)] or len(entries) != min(len(atlas), room_of(row.kind)):
         fail("%s: the list shows %s, the atlas %s" % (what, entries, atlas))
 
 

@@ -12,6 +12,7 @@
 
 #include "buffers/shared_buffers.h"
 #include "dictionary/dictionary_window.h"
+#include "shell/colours.h"
 #include "tests/support/pc_test.h"
 #include "ui/colour_scheme.h"
 
@@ -33,7 +34,7 @@ class WindowTest : public test_support::PcTest {
 protected:
     WindowTest() {
         buffers::allocate_shared_buffers();
-        ui::colour_scheme().normal = 0x0C00;  // as on the main screen
+        ui::colour_scheme().normal = shell::kMainScreenColours;
         buffers::current_word[0] = '\0';
         load("");
     }

@@ -48,13 +48,14 @@ struct MemoryStream {
     }
 };
 
-Reading read(std::vector<const char*> arguments) {
+Reading read(std::vector<const char*> arguments,
+             const platform::CommandDescription& description = kCommand) {
     arguments.insert(arguments.begin(), "prog");
     MemoryStream out;
     MemoryStream err;
     Reading reading;
     reading.line = platform::read_command_line(static_cast<int>(arguments.size()), arguments.data(),
-                                               kCommand, out.file, err.file);
+                                               description, out.file, err.file);
     reading.out = out.text();
     reading.err = err.text();
     return reading;
@@ -117,6 +118,40 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithTheUsage) {
         EXPECT_EQ(reading.err, std::string(c.message) + "usage: prog [OPTION]... FILE\n");
         EXPECT_EQ(reading.out, "");
     }
+}
+
+TEST(CommandLine, HoldsTheOperandsToTheNumberTheDescriptionAllows) {
+    platform::CommandDescription counted = kCommand;
+    counted.usage = "[OPTION]... FILE [OUT]";
+    counted.least_operands = 1;
+    counted.most_operands = 2;
+    const struct {
+        std::vector<const char*> arguments;
+        bool taken;
+    } cases[] = {
+        {{}, false},
+        {{"--quiet"}, false},
+        {{"a"}, true},
+        {{"a", "--quiet", "b"}, true},
+        {{"--", "-x", "-y"}, true},
+        {{"a", "b", "c"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.arguments.size()) + " arguments");
+        const Reading reading = read(c.arguments, counted);
+        if (c.taken) {
+            EXPECT_EQ(reading.line.exit_status, std::nullopt);
+            EXPECT_EQ(reading.err, "");
+        } else {
+            EXPECT_EQ(reading.line.exit_status, platform::kUsageStatus);
+            EXPECT_EQ(reading.err, "usage: prog [OPTION]... FILE [OUT]\n");
+        }
+        EXPECT_EQ(reading.out, "");
+    }
+    // --help and a refused option come first, whatever the operands.
+    EXPECT_EQ(read({"--help"}, counted).line.exit_status, 0);
+    EXPECT_EQ(read({"a", "b", "c", "--bogus"}, counted).err,
+              "prog: unknown option --bogus\nusage: prog [OPTION]... FILE [OUT]\n");
 }
 
 TEST(CommandLine, LoneOptionIsAnsweredOnlyAlone) {

@@ -15,6 +15,8 @@
 #include "platform/pc.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
+#include "tablet/message_line.h"
+#include "tablet/screen_layout.h"
 
 namespace {
 
@@ -24,9 +26,11 @@ struct Shown {
     platform::DecodedScreen screen;
 };
 
-// What the program writes on a tablet screen: the menu bar on row 1, the panel from column 39
-// and the message line below it. Everything else is the picture.
-bool written_area(int row, int col) { return row == 1 || row >= 24 || col >= 39; }
+// What the program writes on a tablet screen: the menu bar on row 1, the panel from the column
+// before its labels and the message line below it. Everything else is the picture.
+bool written_area(int row, int col) {
+    return row == 1 || row >= tablet::kMessageRow || col >= tablet::kPanelClickArea.first_column;
+}
 
 // The copy a tablet screen must give: the decoded text of the program's areas, picture cells
 // as blanks, each row without its trailing blanks.
@@ -94,11 +98,15 @@ TEST(ProgramScreenText, CopiesOnlyWhatTheProgramWroteOnTheSplashAndTheTablets) {
     for (std::size_t i = 1; i < g_shown.size(); ++i) {
         const Shown& s = g_shown[i];
         SCOPED_TRACE(s.name);
-        EXPECT_EQ(s.screen.text(6, 40, 17 + static_cast<int>(s.name.size())),
+        const tablet::PanelField& field = tablet::kTabletField;
+        EXPECT_EQ(s.screen.text(
+                      field.row, tablet::kPanelLabelColumn,
+                      field.column - tablet::kPanelLabelColumn + static_cast<int>(s.name.size())),
                   "TABLET SELECTED: " + s.name);
         EXPECT_EQ(s.copied, expected_copy(s.screen));
     }
-    // The pieces of the headings that read as a half block in the pixels.
+    // The pieces of the headings that read as a half block in the pixels: cells of the shipped
+    // pictures, pinned on purpose.
     EXPECT_EQ(g_shown[1].screen.text(3, 19, 1), "\xE2\x96\x8C") << "AIR, row 3 column 19";
     EXPECT_EQ(g_shown[3].screen.text(3, 18, 1), "\xE2\x96\x8C") << "FIRE, row 3 column 18";
 }

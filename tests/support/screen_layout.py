@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Where the program draws, for the checks that click and read its screen: the text grid's cells,
-the tablet picture's squares and the information panel's fields, as the build describes them
+the tablet picture's squares, the information panel's fields and the list window, as the build
+describes them
 from the program's own definitions (tools/layoutjson writes tablet_layout.json into the build
 tree; CTest names it in VELDRAN_LAYOUT_JSON)."""
 
@@ -20,6 +21,11 @@ class Layout:
         self.panel_click_area = data["panel"]["click_area"]
         self.seniors = data["panel"]["seniors"]
         self.fields = data["panel"]["fields"]
+        self.label_column = data["panel"]["label_column"]
+        self.note_row = data["panel"]["note_row"]
+        # The list window of spellings: its frame but the right edge, which each list gives
+        # (right_columns, by the key of the field whose list it is), and its entries.
+        self.list_window = data["list_window"]
 
     def cell_middle(self, row, column):
         """The middle pixel of text cell (row, column), 1-based: where a click on it lands."""
@@ -49,6 +55,23 @@ class Layout:
         """A panel field: (row, column, width, marker column or None), in 1-based text cells."""
         f = self.fields[key]
         return (f["row"], f["column"], f["width"], f["marker_column"])
+
+    def list_field(self, token):
+        """The key of the panel field whose spelling list a link names by `token` ("kerub"; the
+        Seniors' "senior"), or None."""
+        for key, f in self.fields.items():
+            if f["list"] == token:
+                return key
+        return None
+
+    def list_entry(self, j, in_columns=False):
+        """Where entry `j` of a list window stands, (row, column): one a row, or the Kerub's in
+        columns."""
+        w = self.list_window
+        if not in_columns:
+            return (w["first_entry_row"] + j, w["entry_column"])
+        return (w["first_entry_row"] + j % w["rows_shown"],
+                w["entry_column"] + w["kerub_column_step"] * (j // w["rows_shown"]))
 
 
 def load():

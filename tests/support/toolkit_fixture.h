@@ -13,6 +13,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/pc.h"
 #include "platform/text_cell.h"
+#include "shell/colours.h"
 #include "tests/support/pc_test.h"
 #include "ui/colour_scheme.h"
 
@@ -40,7 +41,7 @@ inline std::uint16_t typed(char c) { return platform::bios_key_word_for_char(c);
 
 class ToolkitTest : public test_support::PcTest {
 protected:
-    static constexpr ui::TextAttr kNormal = 0x0C00;
+    static constexpr ui::TextAttr kNormal = shell::kMainScreenColours;
     static constexpr ui::TextAttr kHighlight = 0x0407;
 
     ToolkitTest() { ui::colour_scheme().normal = kNormal; }
@@ -74,9 +75,11 @@ protected:
 
     // A press on one cell and the release on another.
     void drag(int from_row, int from_col, int to_row, int to_col) {
-        host_.move(8 * (from_col - 1) + 4, 14 * (from_row - 1) + 7);
+        const platform::Pixel from = platform::cell_middle(from_row, from_col);
+        const platform::Pixel to = platform::cell_middle(to_row, to_col);
+        host_.move(from.x, from.y);
         host_.press();
-        host_.move(8 * (to_col - 1) + 4, 14 * (to_row - 1) + 7);
+        host_.move(to.x, to.y);
         host_.release();
     }
 

@@ -61,16 +61,18 @@ protected:
                 }
             }
         }
-        EXPECT_EQ(screen.text(1, 36, 9), "QUORVALIS");
-        EXPECT_EQ(screen.text(6, 40, 22), "TABLET SELECTED: WATER");
-        EXPECT_EQ(screen.text(8, 53, 14), "mph arsl gaiol");
-        EXPECT_EQ(screen.text(21, 40, 14), "Spirit:       ") << "AIR's square names are gone";
-        EXPECT_EQ(screen.text(24), test_tablet::message_row(message));
+        EXPECT_EQ(screen.text(1, 36, 9), "QUORVALIS");  // the title's place, pinned on purpose
+        EXPECT_EQ(test_tablet::labelled_field(screen, tablet::kTabletField),
+                  "TABLET SELECTED: WATER");
+        EXPECT_EQ(test_tablet::field_text(screen, tablet::kGodField), "mph arsl gaiol");
+        EXPECT_EQ(test_tablet::labelled_field(screen, tablet::kSpiritField, 2), "Spirit:       ")
+            << "AIR's square names are gone";
+        EXPECT_EQ(screen.text(tablet::kMessageRow), test_tablet::message_row(message));
 
         // The tablet is loaded: its squares answer.
         click_square(8, 3);
-        EXPECT_EQ(decoded().text(7, 54, 6), "WATER ");
-        EXPECT_EQ(decoded().text(21, 48, 4), "eocl") << "row 3, columns 8, 10, 11, 7";
+        EXPECT_EQ(panel(tablet::kSubQuadrantField), "WATER");
+        EXPECT_EQ(panel(tablet::kSpiritField), "eocl") << "row 3, columns 8, 10, 11, 7";
     }
 
     fs::path run_dir_;
@@ -99,9 +101,9 @@ TEST_F(MissingPicture, AFileThatEndsBeforeItsLastBlock) {
 
 TEST_F(MissingPicture, ASeniorsAnswerCoversTheMessageWhole) {
     open(2);
-    tablet::on_panel_click(10);  // Senior 1 of WATER has no variants; the line is not cleared
-    EXPECT_EQ(decoded().text(24),
-              std::string(31, ' ') + " NO PERMUTATIONS!" + std::string(32, ' '));
+    click_panel(
+        tablet::kSeniorField);  // Senior 1 of WATER has no variants; the line is not cleared
+    EXPECT_EQ(decoded().text(tablet::kMessageRow), test_tablet::message_row(" NO PERMUTATIONS!"));
 }
 
 TEST_F(MissingPicture, ARefusedSectionSpeaksLastOnAClearedScreen) {
@@ -110,16 +112,20 @@ TEST_F(MissingPicture, ARefusedSectionSpeaksLastOnAClearedScreen) {
         2, 0, [](std::string& t, std::size_t at) { t.insert(at, "x "); }));
     open(2);
     const platform::DecodedScreen screen = decoded();
+    // The picture's columns, left of the panel, pinned on purpose: the pictures are drawn there.
     EXPECT_EQ(screen.text(3, 1, 38), std::string(38, ' ')) << "nothing of AIR's picture";
-    EXPECT_EQ(screen.text(6, 40, 41), "TABLET SELECTED:" + std::string(25, ' '));
-    EXPECT_EQ(screen.text(24, 27, 27), "  WATER row 1: 13 squares  ");
+    const int to_the_edge = platform::DecodedScreen::kCols - tablet::kPanelLabelColumn + 1;
+    EXPECT_EQ(test_tablet::panel_line(screen, tablet::kTabletField, to_the_edge),
+              "TABLET SELECTED:" + std::string(to_the_edge - 16, ' '));
+    EXPECT_EQ(screen.text(tablet::kMessageRow),
+              test_tablet::message_row("WATER row 1: 13 squares"));
 }
 
 TEST_F(MissingPicture, APictureThatIsShownSaysNothing) {
     fs::copy_file(run_dir_ / "water.pic", dir_ / "water.pic");
     open(1);
     open(2);
-    EXPECT_EQ(decoded().text(24), std::string(80, ' '));
+    EXPECT_EQ(decoded().text(tablet::kMessageRow), std::string(80, ' '));
 }
 
 }  // namespace

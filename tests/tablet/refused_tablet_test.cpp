@@ -52,7 +52,7 @@ protected:
     void choose_air_and_a_square() {
         open(1);
         click_square(3, 4);
-        ASSERT_EQ(panel(21, 48, 4), "asSi");
+        ASSERT_EQ(panel(tablet::kSpiritField), "asSi");
     }
 
     void refuse() {
@@ -70,19 +70,22 @@ TEST_P(RefusedTablet, LeavesThePictureTheLabelsAndTheMessageOnly) {
     refuse();
     const platform::DecodedScreen screen = decoded();
     for (int row = 2; row <= 25; ++row) {
-        if (row == 24) continue;  // the message line, below
+        if (row == tablet::kMessageRow) continue;  // the message line, below
         SCOPED_TRACE("row " + std::to_string(row));
         EXPECT_EQ(screen.text(row, 1, 38), loaded.text(row, 1, 38));
         EXPECT_EQ(test_support::attributes(screen, row, 1, 38),
                   test_support::attributes(loaded, row, 1, 38));
     }
+    const int to_the_edge = platform::DecodedScreen::kCols - tablet::kPanelLabelColumn + 1;
     for (int i = 0; i < 17; ++i) {
         const std::string label = kLabels[i];
-        EXPECT_EQ(screen.text(6 + i, 40, 41), label + std::string(41 - label.size(), ' '))
+        EXPECT_EQ(
+            screen.text(tablet::kFirstPanelLabelRow + i, tablet::kPanelLabelColumn, to_the_edge),
+            label + std::string(to_the_edge - label.size(), ' '))
             << "nothing after the label";
     }
-    EXPECT_EQ(screen.text(23), std::string(80, ' '));
-    EXPECT_EQ(screen.text(24), message_row(GetParam().message));
+    EXPECT_EQ(screen.text(tablet::kPanelNoteRow), std::string(80, ' '));
+    EXPECT_EQ(screen.text(tablet::kMessageRow), message_row(GetParam().message));
     EXPECT_FALSE(tablet::tablet_chosen());
 }
 
@@ -97,7 +100,10 @@ TEST_P(RefusedTablet, ClicksDoNothingUntilATabletLoads) {
     click_square(8, 3);   // one of WATER
     click_square(5, 6);   // the centre of the cross
     click_square(2, 10);  // EARTH's cross column
-    for (int row = 6; row <= 23; ++row) tablet::on_panel_click(row);
+    for (int row = tablet::kPanelClickArea.first_row; row <= tablet::kPanelClickArea.last_row;
+         ++row) {
+        tablet::on_panel_click(row);
+    }
     EXPECT_EQ(frame_bytes(), refused);
     EXPECT_EQ(host_.steps_left(), 0u) << "no list window waits for a click";
 
@@ -106,7 +112,7 @@ TEST_P(RefusedTablet, ClicksDoNothingUntilATabletLoads) {
     open(3);
     EXPECT_EQ(frame_bytes(), fire);
     click_square(11, 12);
-    EXPECT_EQ(panel(21, 48, 4), "rACa");
+    EXPECT_EQ(panel(tablet::kSpiritField), "rACa");
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedTablet, ::testing::ValuesIn(kRefusals),

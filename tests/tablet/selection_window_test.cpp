@@ -12,9 +12,20 @@
 
 namespace {
 
+using tablet::kControlForceField;
+using tablet::kIntelligenceField;
+using tablet::kKerubField;
+using tablet::kRulingAngelField;
+using tablet::kSeniorField;
+using tablet::kSpiritField;
 using tablet::SpelledName;
+using test_tablet::Cell;
+using test_tablet::field_text;
+using test_tablet::list_entry;
 using test_tablet::plain_squares;
 using test_tablet::Squares;
+
+constexpr const tablet::ListWindowLayout& kWindow = tablet::kListWindow;
 
 // AIR's spirit square (0, 2) reads its Spirit from row 2, columns 0, 1, 3, 4, and its Kerub from
 // row 0 at the same columns. Here they have 2 and 12 spellings; Senior 1 (row 6, columns 6 down
@@ -37,12 +48,12 @@ protected:
         open(1);
     }
 
-    // Asks for the spellings of the name on panel row `row`; the list is judged, then the click
-    // at (pick_row, pick_col) chooses.
-    platform::DecodedScreen ask(int row, int pick_row, int pick_col) {
+    // Asks for the spellings of the name in `field` (a Senior's: Senior `senior` + 1's); the list
+    // is judged, then the click on `pick` chooses.
+    platform::DecodedScreen ask(const tablet::PanelField& field, Cell pick, int senior = 0) {
         shoot();
-        host_.click_cell(pick_row, pick_col);
-        tablet::on_panel_click(row);
+        host_.click_cell(pick.row, pick.col);
+        click_panel(field, senior);
         EXPECT_EQ(host_.steps_left(), 0u);
         return shots_.at(shots_.size() - 1);
     }
@@ -51,61 +62,80 @@ protected:
 TEST_F(SelectionWindow, TheSpiritListOffersEverySpellingAndTheChoiceFollowsThrough) {
     click_square(0, 2);
     const platform::DecodedScreen before = decoded();
-    const std::string principal = before.text(21, 48, 4);
-    const auto number_before = before.text(22, 58, 4);
-    const auto list = ask(21, 10, 11);
-    EXPECT_EQ(list.text(7, 8, 24), "╔══════════════════════╗");
-    EXPECT_EQ(list.text(8, 10, 20), "Select a Spirit Name");
-    EXPECT_EQ(test_support::attributes(list, 8, 10, 1), "0C");
-    EXPECT_EQ(list.text(9, 11, 4), principal) << "entry 0 is the principal spelling";
-    EXPECT_EQ(list.text(10, 11, 4), "b" + principal.substr(1));
-    EXPECT_EQ(list.text(11, 11, 4), "    ");
+    const std::string principal = test_tablet::name_in(before, kSpiritField);
+    const auto number_before = field_text(before, tablet::kNumberOfSpiritField);
+    const auto list = ask(kSpiritField, list_entry(1));
+    EXPECT_EQ(test_tablet::list_frame_row(list, SpelledName::spirit, true),
+              "╔══════════════════════╗");
+    EXPECT_EQ(test_tablet::list_title(list, SpelledName::spirit), "Select a Spirit Name");
+    EXPECT_EQ(test_support::attributes(list, kWindow.title_row, kWindow.title_column, 1), "0C");
+    const auto entry = [&list](int j) {
+        const Cell at = list_entry(j);
+        return list.text(at.row, at.col, 4);
+    };
+    EXPECT_EQ(entry(0), principal) << "entry 0 is the principal spelling";
+    EXPECT_EQ(entry(1), "b" + principal.substr(1));
+    EXPECT_EQ(entry(2), "    ");
 
     const platform::DecodedScreen after = decoded();
-    EXPECT_EQ(after.text(21, 48, 4), "b" + principal.substr(1));
-    EXPECT_EQ(after.text(20, 54, 5), "Xb" + principal.substr(1)) << "the Ruling Angel follows";
-    EXPECT_NE(after.text(22, 58, 4), number_before) << "and so does the Number of Spirit";
-    for (int row = 7; row <= 17; ++row) {
-        EXPECT_EQ(after.text(row, 8, 24), before.text(row, 8, 24)) << "the window is gone";
+    EXPECT_EQ(test_tablet::name_in(after, kSpiritField), "b" + principal.substr(1));
+    EXPECT_EQ(test_tablet::name_in(after, kRulingAngelField), "Xb" + principal.substr(1))
+        << "the Ruling Angel follows";
+    EXPECT_NE(field_text(after, tablet::kNumberOfSpiritField), number_before)
+        << "and so does the Number of Spirit";
+    for (int row = kWindow.top_row; row <= kWindow.bottom_row; ++row) {
+        EXPECT_EQ(after.text(row, kWindow.left_column, 24),
+                  before.text(row, kWindow.left_column, 24))
+            << "the window is gone";
     }
 }
 
 TEST_F(SelectionWindow, AHeldListIsShownAgainWithoutBeingBuiltAgain) {
     click_square(0, 2);
-    ask(21, 9, 11);
+    const Cell first = list_entry(0), second = list_entry(1);
+    ask(kSpiritField, first);
     // Marks the held table: a second request for the Spirit shows it as it stands.
     std::strcpy(buffers::permutation_list->entries[1], "HELD");
-    EXPECT_EQ(ask(21, 9, 11).text(10, 11, 4), "HELD");
+    EXPECT_EQ(ask(kSpiritField, first).text(second.row, second.col, 4), "HELD");
     // The Kerub's list replaces it; the Spirit's is then built afresh.
-    ask(16, 9, 11);
-    EXPECT_NE(ask(21, 9, 11).text(10, 11, 4), "HELD");
+    ask(kKerubField, first);
+    EXPECT_NE(ask(kSpiritField, first).text(second.row, second.col, 4), "HELD");
     EXPECT_EQ(buffers::tablet_state->spirit_alternatives, buffers::AlternativesState::held);
     EXPECT_EQ(buffers::tablet_state->kerub_alternatives, buffers::AlternativesState::pending);
 }
 
 TEST_F(SelectionWindow, SeniorListsFollowTheSeniorAskedFor) {
-    const auto first = ask(10, 9, 11);  // Senior 1
-    EXPECT_EQ(first.text(8, 10, 20), "Select a Senior Name");
-    EXPECT_EQ(first.text(7, 32, 1), "╗");
-    const std::string senior1 = first.text(10, 11, 7);
-    ask(11, 11, 11);  // Senior 2: its third spelling
-    const auto again = ask(10, 10, 11);
-    EXPECT_EQ(again.text(10, 11, 7), senior1) << "Senior 1's list, built again";
-    EXPECT_EQ(decoded().text(10, 60, 7), senior1);
-    EXPECT_EQ(decoded().text(11, 63, 1), "w") << "Senior 2 keeps its chosen spelling";
-    EXPECT_EQ(decoded().text(10, 68, 1), "*") << "markers stay";
+    const Cell second = list_entry(1);
+    const auto first = ask(kSeniorField, list_entry(0));  // Senior 1
+    EXPECT_EQ(test_tablet::list_title(first, SpelledName::senior), "Select a Senior Name");
+    EXPECT_EQ(first.text(kWindow.top_row,
+                         test_tablet::list_of(SpelledName::senior).window_right_column, 1),
+              "╗");
+    const std::string senior1 = first.text(second.row, second.col, 7);
+    ask(kSeniorField, list_entry(2), 1);  // Senior 2: its third spelling
+    const auto again = ask(kSeniorField, second);
+    EXPECT_EQ(again.text(second.row, second.col, 7), senior1) << "Senior 1's list, built again";
+    EXPECT_EQ(test_tablet::name_in(decoded(), kSeniorField), senior1);
+    EXPECT_EQ(field_text(decoded(), kSeniorField, 0, 1).substr(3, 1), "w")
+        << "Senior 2 keeps its chosen spelling";
+    EXPECT_EQ(test_tablet::marker(decoded(), kSeniorField), "*") << "markers stay";
 }
 
 TEST_F(SelectionWindow, TheKerubListFillsColumnsOfEight) {
     click_square(0, 2);
-    const auto list = ask(16, 10, 20);
-    EXPECT_EQ(list.text(8, 10, 19), "Select a Kerub Name");
-    EXPECT_EQ(list.text(7, 40, 1), "╗");
+    const Cell entry9 = list_entry(9, true);
+    const auto list = ask(kKerubField, {entry9.row, entry9.col + 1});
+    EXPECT_EQ(test_tablet::list_title(list, SpelledName::kerub), "Select a Kerub Name");
+    EXPECT_EQ(
+        list.text(kWindow.top_row, test_tablet::list_of(SpelledName::kerub).window_right_column, 1),
+        "╗");
     for (int j = 0; j < 12; ++j) {
-        EXPECT_NE(list.text(9 + j % 8, 11 + 8 * (j / 8), 4), "    ") << j;
+        const Cell at = list_entry(j, true);
+        EXPECT_NE(list.text(at.row, at.col, 4), "    ") << j;
     }
-    EXPECT_EQ(list.text(13, 19, 4), "    ") << "the second column holds four";
-    EXPECT_EQ(decoded().text(16, 47, 4), list.text(10, 19, 4)) << "row 10, column 20: entry 9";
+    const Cell entry12 = list_entry(12, true);
+    EXPECT_EQ(list.text(entry12.row, entry12.col, 4), "    ") << "the second column holds four";
+    EXPECT_EQ(panel(kKerubField), list.text(entry9.row, entry9.col, 4)) << "entry 9";
 }
 
 TEST_F(SelectionWindow, AListLongerThanItsWindowShowsTheEntriesThatFit) {
@@ -115,12 +145,16 @@ TEST_F(SelectionWindow, AListLongerThanItsWindowShowsTheEntriesThatFit) {
     use_squares(squares);
     open(1);
     click_square(0, 2);
-    const auto list = ask(21, 16, 11);
-    EXPECT_EQ(list.text(16, 11, 4), std::string(buffers::permutation_list->entries[7]));
-    EXPECT_EQ(list.text(17, 8, 24), "╚══════════════════════╝") << "the frame stays whole";
-    EXPECT_EQ(decoded().text(21, 48, 4), std::string(buffers::permutation_list->entries[7]));
+    const Cell last = list_entry(kWindow.rows_shown - 1);
+    const auto list = ask(kSpiritField, last);
+    EXPECT_EQ(list.text(last.row, last.col, 4), std::string(buffers::permutation_list->entries[7]));
+    EXPECT_EQ(test_tablet::list_frame_row(list, SpelledName::spirit, false),
+              "╚══════════════════════╝")
+        << "the frame stays whole";
+    EXPECT_EQ(panel(kSpiritField), std::string(buffers::permutation_list->entries[7]));
 }
 
+// The cells here are pinned on purpose: they are the click rules as the list windows give them.
 TEST_F(SelectionWindow, ClickRulesOfTheListWindows) {
     struct Case {
         SpelledName name;
@@ -145,13 +179,14 @@ TEST_F(SelectionWindow, ClickRulesOfTheListWindows) {
 
 TEST_F(SelectionWindow, IgnoredClicksKeepTheWindowWaiting) {
     click_square(0, 2);
-    host_.click_cell(8, 12);   // the title
-    host_.click_cell(11, 12);  // below the two entries
-    host_.click_cell(10, 9);   // left of column 10
-    host_.click_cell(10, 60);  // beyond the right edge: taken
-    tablet::on_panel_click(21);
+    const Cell second = list_entry(1), third = list_entry(2);
+    host_.click_cell(kWindow.title_row, kWindow.title_column + 2);  // the title
+    host_.click_cell(third.row, third.col + 1);                     // below the two entries
+    host_.click_cell(second.row, second.col - 2);  // left of the column before the entries
+    host_.click_cell(second.row, 60);              // beyond the right edge: taken
+    click_panel(kSpiritField);
     EXPECT_EQ(host_.steps_left(), 0u);
-    EXPECT_EQ(decoded().text(21, 48, 1), "b");
+    EXPECT_EQ(panel(kSpiritField).substr(0, 1), "b");
 }
 
 TEST_F(SelectionWindow, MessagesOfThePanelRows) {
@@ -161,32 +196,35 @@ TEST_F(SelectionWindow, MessagesOfThePanelRows) {
         const char* text;
         const char* attributes;  // of its first character
     };
+    constexpr int kMessage = tablet::kMessageRow, kNote = tablet::kPanelNoteRow;
     // Before a square is selected: no Senior 3 spellings, and the square names undefined.
     const Case cases[] = {
-        {12, 24, " NO PERMUTATIONS!", "07"},
-        {16, 24, "ERROR!  Spirit not defined", "0C"},
-        {18, 24, "ERROR!  Spirit not defined", "0C"},
-        {19, 24, "ERROR!  Spirit not defined", "0C"},
-        {21, 24, "ERROR!  Spirit not defined", "0C"},
-        {17, 23, "CASE 17", "07"},
-        {20, 23, "CASE 20", "07"},
+        {kSeniorField.row + 2, kMessage, " NO PERMUTATIONS!", "07"},
+        {kKerubField.row, kMessage, "ERROR!  Spirit not defined", "0C"},
+        {kIntelligenceField.row, kMessage, "ERROR!  Spirit not defined", "0C"},
+        {kControlForceField.row, kMessage, "ERROR!  Spirit not defined", "0C"},
+        {kSpiritField.row, kMessage, "ERROR!  Spirit not defined", "0C"},
+        {tablet::kArchangelField.row, kNote, "CASE 17", "07"},
+        {kRulingAngelField.row, kNote, "CASE 20", "07"},
     };
     for (const Case& c : cases) {
         open(1);
         tablet::on_panel_click(c.row);
         const platform::DecodedScreen screen = decoded();
         const int length = static_cast<int>(std::strlen(c.text));
-        const int col = 40 - length / 2;
+        const int col = test_tablet::centred_column(c.text);
         EXPECT_EQ(screen.text(c.message_row, col, length), c.text) << c.row;
         EXPECT_EQ(test_support::attributes(screen, c.message_row, col + 1, 1), c.attributes);
     }
     // With a square selected, a name without alternatives clears the error first.
     open(1);
-    tablet::on_panel_click(21);
+    click_panel(kSpiritField);
     click_square(0, 2);
-    tablet::on_panel_click(18);
-    EXPECT_EQ(decoded().text(24, 27, 27), "      NO PERMUTATIONS!     ");
-    for (int row : {6, 7, 8, 9, 22, 23}) {
+    click_panel(kIntelligenceField);
+    EXPECT_EQ(decoded().text(kMessage), test_tablet::message_row(" NO PERMUTATIONS!"));
+    // The rows without a list or a note, and the note row itself.
+    for (int row : {tablet::kTabletField.row, tablet::kSubQuadrantField.row, tablet::kGodField.row,
+                    tablet::kKingField.row, tablet::kNumberOfSpiritField.row, kNote}) {
         const auto before = frame_bytes();
         tablet::on_panel_click(row);
         EXPECT_EQ(frame_bytes(), before) << row;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the tablet engine's screen tests share: the program's resting state on the headless PC,
 // the shared buffers emptied before every test, a tablet file of the test's choosing in
-// buffers::spirit_text, and clicks on squares and panel rows.
+// buffers::spirit_text, clicks on squares and panel rows, and the panel's fields and the list
+// window read by their names in tablet/screen_layout.h.
 #pragma once
 
 #include <array>
@@ -12,9 +13,12 @@
 
 #include "buffers/shared_buffers.h"
 #include "platform/text_file.h"
+#include "tablet/message_line.h"
 #include "tablet/open_tablet.h"
 #include "tablet/panel_click.h"
+#include "tablet/panel_table.h"
 #include "tablet/picture_click.h"
+#include "tablet/screen_layout.h"
 #include "tests/support/toolkit_fixture.h"
 
 namespace test_tablet {
@@ -66,10 +70,90 @@ std::string shipped_with_row(int key, int row, Change change) {
     return text;
 }
 
-// Row 24 with `message` centred on column 40 and nothing else.
+// The message row with `message` centred on the message column and nothing else.
 inline std::string message_row(const std::string& message) {
-    std::string row = std::string(39 - message.size() / 2, ' ') + message;
-    return row + std::string(80 - row.size(), ' ');
+    std::string row = std::string(tablet::kMessageColumn - 1 - message.size() / 2, ' ') + message;
+    return row + std::string(platform::DecodedScreen::kCols - row.size(), ' ');
+}
+
+// The column where `text` starts when written centred on the message column.
+inline int centred_column(std::string_view text) {
+    return tablet::kMessageColumn - static_cast<int>(text.size()) / 2;
+}
+
+// What the panel shows in `field` (tablet/screen_layout.h): its cells and `extra` cells after
+// them; in the Seniors' field, Senior `senior` + 1's.
+inline std::string field_text(const platform::DecodedScreen& screen,
+                              const tablet::PanelField& field, int extra = 0, int senior = 0) {
+    return screen.text(field.row + senior, field.column, field.width + extra);
+}
+
+// The name `field` shows: its cells without the blanks after the name.
+inline std::string name_in(const platform::DecodedScreen& screen, const tablet::PanelField& field,
+                           int senior = 0) {
+    std::string cells = field_text(screen, field, 0, senior);
+    cells.erase(cells.find_last_not_of(' ') + 1);
+    return cells;
+}
+
+// The blanks of `field`'s cells and `extra` more, as an emptied field shows them.
+inline std::string blanks(const tablet::PanelField& field, int extra = 0) {
+    return std::string(static_cast<std::size_t>(field.width + extra), ' ');
+}
+
+// The cells of `field`'s row from the label column: its label, its name and `cells` in all.
+inline std::string panel_line(const platform::DecodedScreen& screen,
+                              const tablet::PanelField& field, int cells, int senior = 0) {
+    return screen.text(field.row + senior, tablet::kPanelLabelColumn, cells);
+}
+
+// The cells of `field`'s label and its name with `extra` cells after it, from the label column.
+inline std::string labelled_field(const platform::DecodedScreen& screen,
+                                  const tablet::PanelField& field, int extra = 0) {
+    return panel_line(screen, field,
+                      field.column - tablet::kPanelLabelColumn + field.width + extra);
+}
+
+// The alternatives marker beside `field`, and its attribute pair.
+inline std::string marker(const platform::DecodedScreen& screen, const tablet::PanelField& field,
+                          int senior = 0) {
+    return screen.text(field.row + senior, field.marker_column, 1);
+}
+inline std::string marker_attributes(const platform::DecodedScreen& screen,
+                                     const tablet::PanelField& field, int senior = 0) {
+    return test_support::attributes(screen, field.row + senior, field.marker_column, 1);
+}
+
+// A text cell, 1-based.
+struct Cell {
+    int row, col;
+};
+
+// Where entry `j` of a list window stands: one a row, or the Kerub's in columns.
+inline Cell list_entry(int j, bool in_columns = false) {
+    const tablet::ListWindowLayout& w = tablet::kListWindow;
+    if (!in_columns) return {w.first_entry_row + j, w.entry_column};
+    return {w.first_entry_row + j % w.rows_shown,
+            w.entry_column + w.kerub_column_step * (j / w.rows_shown)};
+}
+
+// The list of spellings of `name` in the panel's table.
+inline const tablet::PanelList& list_of(tablet::SpelledName name) {
+    return tablet::kPanelRows[tablet::panel_row_of(name)].list;
+}
+
+// The list window's title as the screen shows it, as long as `name`'s title.
+inline std::string list_title(const platform::DecodedScreen& screen, tablet::SpelledName name) {
+    const tablet::ListWindowLayout& w = tablet::kListWindow;
+    return screen.text(w.title_row, w.title_column, static_cast<int>(list_of(name).title.size()));
+}
+
+// The list window's frame rows (top and bottom) across `name`'s window.
+inline std::string list_frame_row(const platform::DecodedScreen& screen, tablet::SpelledName name,
+                                  bool top) {
+    const tablet::ListWindowLayout& w = tablet::kListWindow;
+    return screen.text(top ? w.top_row : w.bottom_row, w.left_column,
+                       list_of(name).window_right_column - w.left_column + 1);
 }
 
 class TabletTest : public test_support::ToolkitTest {
@@ -116,8 +200,13 @@ protected:
         tablet::on_picture_click(middle.x, middle.y);
     }
 
-    // `length` characters of the panel from (row, col).
-    std::string panel(int row, int col, int length) { return decoded().text(row, col, length); }
+    // The name the panel shows in `field` now.
+    std::string panel(const tablet::PanelField& field) { return name_in(decoded(), field); }
+
+    // A click released on `field`'s row of the panel; in the Seniors', Senior `senior` + 1's.
+    static void click_panel(const tablet::PanelField& field, int senior = 0) {
+        tablet::on_panel_click(field.row + senior);
+    }
 
     static constexpr ui::MenuDef kMenu = {"Enochian", 0, 0, nullptr};
 };

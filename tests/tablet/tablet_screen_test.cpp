@@ -9,6 +9,22 @@
 
 namespace {
 
+using tablet::kArchangelField;
+using tablet::kControlForceField;
+using tablet::kGodField;
+using tablet::kIntelligenceField;
+using tablet::kKerubField;
+using tablet::kKingField;
+using tablet::kNumberOfSpiritField;
+using tablet::kRulingAngelField;
+using tablet::kSeniorField;
+using tablet::kSpiritField;
+using tablet::kSubQuadrantField;
+using tablet::kTabletField;
+using test_tablet::field_text;
+using test_tablet::labelled_field;
+using test_tablet::marker;
+using test_tablet::name_in;
 using test_tablet::plain_squares;
 using test_tablet::shipped_tablet_text;
 using test_tablet::Squares;
@@ -59,24 +75,26 @@ TEST_P(ShippedTabletPanel, ShowsTheNamesOfTheWholeTabletAndMarksSeniorsWithVaria
     const ShippedTablet& t = GetParam();
     open(t.key);
     const platform::DecodedScreen screen = decoded();
-    EXPECT_EQ(screen.text(6, 40, 22), "TABLET SELECTED: " + std::string(t.name) +
-                                          std::string(5 - std::string(t.name).size(), ' '));
-    EXPECT_EQ(screen.text(8, 53, 14), t.god);
-    EXPECT_EQ(screen.text(9, 54, 8), t.king);
+    EXPECT_EQ(labelled_field(screen, kTabletField),
+              "TABLET SELECTED: " + std::string(t.name) +
+                  std::string(5 - std::string(t.name).size(), ' '));
+    EXPECT_EQ(field_text(screen, kGodField), t.god);
+    EXPECT_EQ(field_text(screen, kKingField), t.king);
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE("Senior " + std::to_string(k + 1));
-        EXPECT_EQ(screen.text(10 + k, 60, 8), std::string(t.seniors[k]) + " ");
-        EXPECT_EQ(screen.text(10 + k, 68, 1), t.senior_marked[k] ? "*" : " ");
+        EXPECT_EQ(field_text(screen, kSeniorField, 1, k), std::string(t.seniors[k]) + " ");
+        EXPECT_EQ(marker(screen, kSeniorField, k), t.senior_marked[k] ? "*" : " ");
         if (t.senior_marked[k]) {
-            EXPECT_EQ(test_support::attributes(screen, 10 + k, 68, 1), "09");
+            EXPECT_EQ(test_tablet::marker_attributes(screen, kSeniorField, k), "09");
         }
     }
     // Nothing is selected yet: the square names are empty and the Archangel is its letter alone.
-    EXPECT_EQ(screen.text(17, 40, 16), "Archangel: " + std::string(1, "EHBN"[t.key - 1]) + "    ");
-    EXPECT_EQ(screen.text(16, 47, 10), std::string(10, ' '));
-    EXPECT_EQ(screen.text(21, 48, 10), std::string(10, ' '));
-    EXPECT_EQ(screen.text(22, 40, 22), "Number of Spirit:     ");
-    EXPECT_EQ(screen.text(24), std::string(80, ' ')) << "no message";
+    EXPECT_EQ(labelled_field(screen, kArchangelField),
+              "Archangel: " + std::string(1, "EHBN"[t.key - 1]) + "    ");
+    EXPECT_EQ(field_text(screen, kKerubField, 6), test_tablet::blanks(kKerubField, 6));
+    EXPECT_EQ(field_text(screen, kSpiritField, 6), test_tablet::blanks(kSpiritField, 6));
+    EXPECT_EQ(labelled_field(screen, kNumberOfSpiritField), "Number of Spirit:     ");
+    EXPECT_EQ(screen.text(tablet::kMessageRow), std::string(80, ' ')) << "no message";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablets, ShippedTabletPanel, ::testing::ValuesIn(kShipped),
@@ -87,48 +105,67 @@ protected:
     TabletScreen() { use_tablet_text(shipped_tablet_text()); }
 };
 
-TEST_F(TabletScreen, LabelsStandAtColumn40InAttribute7) {
+TEST_F(TabletScreen, LabelsStandAtTheLabelColumnInAttribute7) {
     open(1);
     const platform::DecodedScreen screen = decoded();
-    const char* labels[] = {
-        "TABLET SELECTED: ", "SUB-QUADRANT: ", "Name of God: ", "Name of King: ",
-        "Senior 1 (Mars): ", "Kerub: ",        "Archangel: ",   "intelligence ",
-        "control_force ",    "Ruling Angel: ", "Spirit: ",      "Number of Spirit: "};
-    const int rows[] = {6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21, 22};
-    for (int i = 0; i < 12; ++i) {
-        const int length = static_cast<int>(std::string(labels[i]).size());
-        EXPECT_EQ(screen.text(rows[i], 40, length), labels[i]);
-        EXPECT_EQ(test_support::attributes(screen, rows[i], 40, 1), "07") << labels[i];
+    const struct {
+        const tablet::PanelField& field;
+        int senior;
+        const char* label;
+    } labels[] = {
+        {kTabletField, 0, "TABLET SELECTED: "},
+        {kSubQuadrantField, 0, "SUB-QUADRANT: "},
+        {kGodField, 0, "Name of God: "},
+        {kKingField, 0, "Name of King: "},
+        {kSeniorField, 0, "Senior 1 (Mars): "},
+        {kSeniorField, 4, "Senior 5 (Mercury): "},
+        {kKerubField, 0, "Kerub: "},
+        {kArchangelField, 0, "Archangel: "},
+        {kIntelligenceField, 0, "intelligence "},
+        {kControlForceField, 0, "control_force "},
+        {kRulingAngelField, 0, "Ruling Angel: "},
+        {kSpiritField, 0, "Spirit: "},
+        {kNumberOfSpiritField, 0, "Number of Spirit: "},
+    };
+    for (const auto& l : labels) {
+        const int length = static_cast<int>(std::string(l.label).size());
+        EXPECT_EQ(test_tablet::panel_line(screen, l.field, length, l.senior), l.label);
+        EXPECT_EQ(
+            test_support::attributes(screen, l.field.row + l.senior, tablet::kPanelLabelColumn, 1),
+            "07")
+            << l.label;
     }
+    // The title's place is pinned on purpose: centred on row 1, as the main screen has it.
     EXPECT_EQ(screen.text(1, 36, 9), "QUORVALIS");
     EXPECT_EQ(test_support::attributes(screen, 1, 36, 1), "CF");
 }
 
 TEST_F(TabletScreen, ASpiritSquareOfAirGivesItsFourNamesAndTheAngels) {
     open(1);
-    tablet::on_picture_click(93, 120);  // square (3, 4)
+    const tablet::PixelArea square = tablet::square_area(3, 4);
+    tablet::on_picture_click(square.left, square.top);  // the top left pixel of square (3, 4)
     const platform::DecodedScreen screen = decoded();
-    EXPECT_EQ(screen.text(7, 54, 6), "AIR   ");
-    EXPECT_EQ(screen.text(21, 48, 4), "asSi") << "row 4, columns 3, 4, 0, 1";
-    EXPECT_EQ(screen.text(16, 47, 4), "larZ") << "row 0, columns 3, 4, 0, 1";
-    EXPECT_EQ(screen.text(18, 53, 6), "idoigo") << "column 2, rows 0 to 5";
-    EXPECT_EQ(screen.text(19, 54, 5), "ardZa") << "row 1, columns 0 to 4";
-    EXPECT_EQ(screen.text(17, 51, 5), "ElarZ");
-    EXPECT_EQ(screen.text(20, 54, 5), "XasSi");
-    EXPECT_EQ(screen.text(22, 58, 4), "  80") << "a 6 + s 7 + S 7 + i 60";
+    EXPECT_EQ(field_text(screen, kSubQuadrantField), "AIR   ");
+    EXPECT_EQ(name_in(screen, kSpiritField), "asSi") << "row 4, columns 3, 4, 0, 1";
+    EXPECT_EQ(name_in(screen, kKerubField), "larZ") << "row 0, columns 3, 4, 0, 1";
+    EXPECT_EQ(name_in(screen, kIntelligenceField), "idoigo") << "column 2, rows 0 to 5";
+    EXPECT_EQ(name_in(screen, kControlForceField), "ardZa") << "row 1, columns 0 to 4";
+    EXPECT_EQ(name_in(screen, kArchangelField), "ElarZ");
+    EXPECT_EQ(name_in(screen, kRulingAngelField), "XasSi");
+    EXPECT_EQ(field_text(screen, kNumberOfSpiritField), "  80") << "a 6 + s 7 + S 7 + i 60";
 }
 
 TEST_F(TabletScreen, FireSquaresReadTheirSpiritColumnsCyclically) {
     open(3);
     click_square(11, 12);
     const platform::DecodedScreen screen = decoded();
-    EXPECT_EQ(screen.text(7, 54, 6), "FIRE  ");
-    EXPECT_EQ(screen.text(21, 48, 4), "rACa") << "row 12, columns 11, 7, 8, 10";
-    EXPECT_EQ(screen.text(16, 47, 4), "aZiZ") << "row 7, columns 11, 7, 8, 10";
-    EXPECT_EQ(screen.text(18, 53, 6), "rzionr");
-    EXPECT_EQ(screen.text(19, 54, 5), "nrzfm");
-    EXPECT_EQ(screen.text(20, 54, 5), "MrACa");
-    EXPECT_EQ(screen.text(22, 58, 4), " 412");
+    EXPECT_EQ(field_text(screen, kSubQuadrantField), "FIRE  ");
+    EXPECT_EQ(name_in(screen, kSpiritField), "rACa") << "row 12, columns 11, 7, 8, 10";
+    EXPECT_EQ(name_in(screen, kKerubField), "aZiZ") << "row 7, columns 11, 7, 8, 10";
+    EXPECT_EQ(name_in(screen, kIntelligenceField), "rzionr");
+    EXPECT_EQ(name_in(screen, kControlForceField), "nrzfm");
+    EXPECT_EQ(name_in(screen, kRulingAngelField), "MrACa");
+    EXPECT_EQ(field_text(screen, kNumberOfSpiritField), " 412");
 }
 
 TEST_F(TabletScreen, TheAngelsTakeTheirLetterByTabletAndSubQuadrant) {
@@ -149,11 +186,14 @@ TEST_F(TabletScreen, TheAngelsTakeTheirLetterByTabletAndSubQuadrant) {
         const platform::DecodedScreen screen = decoded();
         const std::string label =
             std::to_string(c.key) + " at " + std::to_string(c.column) + "," + std::to_string(c.row);
-        EXPECT_EQ(screen.text(17, 51, 1), std::string(1, c.archangel)) << label;
-        EXPECT_EQ(screen.text(20, 54, 1), std::string(1, c.ruling_angel)) << label;
-        EXPECT_EQ(screen.text(17, 52, 4), screen.text(16, 47, 4))
+        const std::string archangel = name_in(screen, kArchangelField);
+        const std::string ruling_angel = name_in(screen, kRulingAngelField);
+        EXPECT_EQ(archangel.substr(0, 1), std::string(1, c.archangel)) << label;
+        EXPECT_EQ(ruling_angel.substr(0, 1), std::string(1, c.ruling_angel)) << label;
+        EXPECT_EQ(archangel.substr(1), name_in(screen, kKerubField))
             << "Archangel ends with the Kerub";
-        EXPECT_EQ(screen.text(20, 55, 4), screen.text(21, 48, 4)) << "Ruling Angel, the Spirit";
+        EXPECT_EQ(ruling_angel.substr(1), name_in(screen, kSpiritField))
+            << "Ruling Angel, the Spirit";
     }
 }
 
@@ -163,30 +203,31 @@ TEST_F(TabletScreen, ClicksThatSelectNothingBlankTheSquareMarkers) {
     use_squares(squares);
     open(1);
     click_square(0, 2);
-    EXPECT_EQ(decoded().text(21, 53, 1), "*");
-    const std::string spirit = decoded().text(21, 48, 4);
+    EXPECT_EQ(marker(decoded(), kSpiritField), "*");
+    const std::string spirit = panel(kSpiritField);
 
     // The great cross keeps the sub-quadrant and the names; a cross column of a sub-quadrant
     // chooses it but selects nothing. Both blank the markers.
     for (auto [column, row] : {std::pair{5, 3}, {2, 3}}) {
         click_square(column, row);
         const platform::DecodedScreen screen = decoded();
-        EXPECT_EQ(screen.text(21, 48, 4), spirit);
-        EXPECT_EQ(screen.text(7, 54, 6), "AIR   ");
-        EXPECT_EQ(screen.text(21, 53, 1), " ");
-        EXPECT_EQ(screen.text(16, 52, 1), " ");
+        EXPECT_EQ(name_in(screen, kSpiritField), spirit);
+        EXPECT_EQ(field_text(screen, kSubQuadrantField), "AIR   ");
+        EXPECT_EQ(marker(screen, kSpiritField), " ");
+        EXPECT_EQ(marker(screen, kKerubField), " ");
     }
     // The selection and its spellings stay: the Spirit's row still offers them.
-    host_.click_cell(10, 12);  // entry 1
-    tablet::on_panel_click(21);
-    EXPECT_EQ(decoded().text(21, 48, 4), "b" + spirit.substr(1));
+    const test_tablet::Cell entry1 = test_tablet::list_entry(1);
+    host_.click_cell(entry1.row, entry1.col + 1);
+    click_panel(kSpiritField);
+    EXPECT_EQ(panel(kSpiritField), "b" + spirit.substr(1));
 }
 
 TEST_F(TabletScreen, AClickBelowTheLastRowDoesNothing) {
     open(1);
     click_square(3, 4);
     const auto before = frame_bytes();
-    tablet::on_picture_click(100, 264);
+    tablet::on_picture_click(100, tablet::kPictureClickArea.bottom);
     EXPECT_EQ(frame_bytes(), before);
 }
 
@@ -195,21 +236,24 @@ TEST_F(TabletScreen, AnotherSubQuadrantBlanksTheSquareNamesAndKeepsTheSelection)
     click_square(3, 4);
     click_square(8, 0);  // the kerub row of WATER: chooses WATER, selects nothing
     const platform::DecodedScreen screen = decoded();
-    EXPECT_EQ(screen.text(7, 54, 6), "WATER ");
-    EXPECT_EQ(screen.text(21, 48, 6), std::string(6, ' '));
-    EXPECT_EQ(screen.text(16, 47, 6), std::string(6, ' '));
-    EXPECT_EQ(screen.text(18, 53, 7), std::string(7, ' '));
-    EXPECT_EQ(screen.text(19, 54, 6), std::string(6, ' '));
-    EXPECT_EQ(screen.text(17, 51, 6), "E     ");
-    EXPECT_EQ(screen.text(20, 54, 6), "A     ");
-    EXPECT_EQ(screen.text(22, 58, 4), "  80") << "the number shown before stays";
+    EXPECT_EQ(field_text(screen, kSubQuadrantField), "WATER ");
+    EXPECT_EQ(field_text(screen, kSpiritField, 2), test_tablet::blanks(kSpiritField, 2));
+    EXPECT_EQ(field_text(screen, kKerubField, 2), test_tablet::blanks(kKerubField, 2));
+    EXPECT_EQ(field_text(screen, kIntelligenceField, 1),
+              test_tablet::blanks(kIntelligenceField, 1));
+    EXPECT_EQ(field_text(screen, kControlForceField, 1),
+              test_tablet::blanks(kControlForceField, 1));
+    EXPECT_EQ(field_text(screen, kArchangelField, 1), "E" + test_tablet::blanks(kArchangelField));
+    EXPECT_EQ(field_text(screen, kRulingAngelField, 1),
+              "A" + test_tablet::blanks(kRulingAngelField));
+    EXPECT_EQ(field_text(screen, kNumberOfSpiritField), "  80") << "the number shown before stays";
     EXPECT_EQ(buffers::tablet_state->selected_column, 3);
     EXPECT_EQ(buffers::tablet_state->selected_row, 4);
 
     // Two spirit squares of one sub-quadrant: the second replaces the names, nothing blanked.
     click_square(3, 4);
     click_square(4, 5);
-    EXPECT_EQ(decoded().text(21, 48, 4), "dfmn") << "row 5, columns 4, 0, 1, 3";
+    EXPECT_EQ(panel(kSpiritField), "dfmn") << "row 5, columns 4, 0, 1, 3";
 }
 
 TEST_F(TabletScreen, ChoosingATabletAgainEmptiesTheSquareNames) {
@@ -218,14 +262,21 @@ TEST_F(TabletScreen, ChoosingATabletAgainEmptiesTheSquareNames) {
     click_square(1, 3);
     open(3);
     EXPECT_EQ(frame_bytes(), first);
-    tablet::on_panel_click(21);
-    EXPECT_EQ(decoded().text(24, 27, 26), "ERROR!  Spirit not defined");
+    click_panel(kSpiritField);
+    const std::string error = "ERROR!  Spirit not defined";
+    EXPECT_EQ(decoded().text(tablet::kMessageRow, test_tablet::centred_column(error),
+                             static_cast<int>(error.size())),
+              error);
 }
 
 TEST_F(TabletScreen, ClicksBeforeAnyTabletDoNothing) {
     const auto before = frame_bytes();
-    tablet::on_picture_click(93, 120);
-    for (int row = 6; row <= 23; ++row) tablet::on_panel_click(row);
+    const platform::Pixel middle = tablet::square_middle(3, 4);
+    tablet::on_picture_click(middle.x, middle.y);
+    for (int row = tablet::kPanelClickArea.first_row; row <= tablet::kPanelClickArea.last_row;
+         ++row) {
+        tablet::on_panel_click(row);
+    }
     EXPECT_EQ(frame_bytes(), before);
     EXPECT_EQ(host_.steps_left(), 0u);
 }

@@ -43,7 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tablet file is refused when longer than the 4,096 bytes the program reads of it; the
+// The tablet file is refused when longer than the bytes the program reads of it; the
 // dictionary may be longer than the 40,000 bytes the program reads, as its CR LF pairs are.
 constexpr std::uintmax_t kTabletFileBytes = buffers::kSpiritTextBytes;
 constexpr std::uintmax_t kDictionaryFileBytes = 1 << 20;
@@ -238,13 +238,14 @@ constexpr platform::CommandDescription kCommand{
         "Writes the atlas of the four tablets' names, made from the data files of RUN_DIR,\n"
         "into OUT_DIR.",
     .options = kOptions,
+    .least_operands = 2,
+    .most_operands = 2,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const tool_files::ToolOperands command =
-        tool_files::read_tool_operands(argc, argv, kCommand, 2, 2);
+    const tool_files::ToolOperands command = tool_files::read_tool_operands(argc, argv, kCommand);
     if (command.exit_status) return *command.exit_status;
     const std::string program_page(command.line.value("--program").value_or(""));
     if (command.line.value("--program") && program_page.empty()) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "buffers/shared_buffers.h"
 #include "tools/dictmaker/dictionary_maker.h"
 #include "tools/tool_files/input_file.h"
 #include "tools/tool_files/output_file.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The tablet file is read as the program reads it: as a text stream, at most this many bytes. A
 // longer one is refused rather than cut where the program would cut it.
-constexpr std::size_t kTabletTextBytes = 4096;
+constexpr std::size_t kTabletTextBytes = buffers::kSpiritTextBytes;
 
 // Far more than a lexicon whose dictionary fits the programs' 40,000 bytes can hold.
 constexpr std::size_t kLexiconBytes = 1 << 20;
@@ -27,13 +28,13 @@ constexpr platform::CommandDescription kCommand{
     .summary =
         "Writes the dictionary made from LEXICON and the names of the tablets of SPIRIT_TXT\n"
         "to every OUTPUT.",
+    .least_operands = 3,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const tool_files::ToolOperands command =
-        tool_files::read_tool_operands(argc, argv, kCommand, 3, static_cast<std::size_t>(argc));
+    const tool_files::ToolOperands command = tool_files::read_tool_operands(argc, argv, kCommand);
     if (command.exit_status) return *command.exit_status;
     const char* const lexicon_path = command.operands[0];
     const char* const tablet_path = command.operands[1];

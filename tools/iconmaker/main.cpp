@@ -26,6 +26,8 @@ constexpr platform::CommandDescription kCommand{
     .summary =
         "Cuts the pixel rectangle LEFT..RIGHT x TOP..BOTTOM out of the picture IN.pic as\n"
         "veldran shows it and writes it as a SIZE x SIZE icon OUT.png.",
+    .least_operands = 7,
+    .most_operands = 7,
 };
 
 bool read_number(const char* text, int low, int high, int& value) {
@@ -40,8 +42,7 @@ bool read_number(const char* text, int low, int high, int& value) {
 
 int main(int argc, char** argv) {
     using platform::EgaAdapter;
-    const tool_files::ToolOperands command =
-        tool_files::read_tool_operands(argc, argv, kCommand, 7, 7);
+    const tool_files::ToolOperands command = tool_files::read_tool_operands(argc, argv, kCommand);
     if (command.exit_status) return *command.exit_status;
     const std::vector<const char*>& args = command.operands;
     iconmaker::PixelRect rect{};

@@ -22,6 +22,8 @@ constexpr platform::CommandDescription kCommand{
         "Shows the PC Paint picture IN.pic as veldran does and saves the 640x350 screen as\n"
         "the PNG file OUT.png.",
     .manual = "pic2png",
+    .least_operands = 2,
+    .most_operands = 2,
 };
 
 }  // namespace
@@ -29,10 +31,6 @@ constexpr platform::CommandDescription kCommand{
 int main(int argc, char** argv) {
     const platform::CommandLine command = platform::read_command_line(argc, argv, kCommand);
     if (command.exit_status) return *command.exit_status;
-    if (command.operands.size() != 2) {
-        platform::print_usage(kCommand, stderr);
-        return platform::kUsageStatus;
-    }
     // Each operand is one of argv's own strings, ended by its zero.
     const char* in = command.operands[0].data();
     const char* out = command.operands[1].data();

@@ -2,13 +2,14 @@
 // picmaker SPIRIT_TXT OUTDIR: draws the splash picture and the four tablet pictures on the
 // emulated EGA and writes them as b_cross.pic, air.pic, water.pic, fire.pic and earth.pic into
 // OUTDIR. The build runs it whenever the tablet file or the drawing code changes. A tablet file
-// that is missing, unreadable, empty or longer than the 4,096 bytes the program reads stops it
+// that is missing, unreadable, empty or longer than the program reads of it stops it
 // with a message; each picture is written whole or not at all.
 #include <array>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
+#include "buffers/shared_buffers.h"
 #include "picture/pic_writer.h"
 #include "tablet/tablet_file.h"
 #include "tools/picmaker/picture_page.h"
@@ -21,7 +22,8 @@
 
 namespace {
 
-constexpr std::size_t kTabletTextBytes = 4096;
+// At most what the program reads of the tablet file into its buffer.
+constexpr std::size_t kTabletTextBytes = buffers::kSpiritTextBytes;
 
 bool write_page(const std::string& dir, const char* file_name) {
     const std::string path = dir + "/" + file_name;
@@ -40,13 +42,14 @@ constexpr platform::CommandDescription kCommand{
     .summary =
         "Draws the splash picture and the four tablets' pictures from SPIRIT_TXT and writes\n"
         "them as PIC files into OUTDIR.",
+    .least_operands = 2,
+    .most_operands = 2,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const tool_files::ToolOperands command =
-        tool_files::read_tool_operands(argc, argv, kCommand, 2, 2);
+    const tool_files::ToolOperands command = tool_files::read_tool_operands(argc, argv, kCommand);
     if (command.exit_status) return *command.exit_status;
     const char* const spirit_txt = command.operands[0];
     std::string tablet_text;

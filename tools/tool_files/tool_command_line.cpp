@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "tools/tool_files/tool_command_line.h"
 
-#include <cstdio>
-
 namespace tool_files {
 
 ToolOperands read_tool_operands(int argc, const char* const* argv,
-                                const platform::CommandDescription& description, std::size_t least,
-                                std::size_t most) {
+                                const platform::CommandDescription& description) {
     ToolOperands read;
     read.line = platform::read_command_line(argc, argv, description);
     const platform::CommandLine& command = read.line;
     if (command.exit_status) {
         read.exit_status = command.exit_status;
-        return read;
-    }
-    if (command.operands.size() < least || command.operands.size() > most) {
-        platform::print_usage(description, stderr);
-        read.exit_status = platform::kUsageStatus;
         return read;
     }
     // Each operand is one of argv's own strings, ended by its zero.

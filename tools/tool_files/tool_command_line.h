@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line of a build tool, read as every program of the package reads its own
-// (platform/command_line.h: --help, --version, a refused option), then held to the number of
-// operands the tool's usage names.
+// (platform/command_line.h: --help, --version, a refused option, the number of operands its
+// description allows), its operands as C strings.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +23,8 @@ struct ToolOperands {
     platform::CommandLine line;
 };
 
+// Reads the command line with the number of operands `description` allows.
 ToolOperands read_tool_operands(int argc, const char* const* argv,
-                                const platform::CommandDescription& description, std::size_t least,
-                                std::size_t most);
+                                const platform::CommandDescription& description);
 
 }  // namespace tool_files

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,10 +20,8 @@ std::optional<int> start_driver(int argc, char** argv, const CommandDescription&
                                 HeadlessHost& host, Pc& pc, const ScriptOutput& links) {
     const CommandLine line = read_command_line(argc, argv, command);
     if (line.exit_status) return *line.exit_status;
-    if (line.operands.empty() || line.operands.size() > 2) {
-        print_usage(command, stderr);
-        return kScriptErrorStatus;
-    }
+    // read_command_line held the operands to the description's one or two.
+    assert(!line.operands.empty() && line.operands.size() <= 2);
     const std::string program(command.program);
     const std::string script_path(line.operands[0]);
     std::ifstream file(script_path, std::ios::binary);

@@ -21,7 +21,8 @@ constexpr int kScriptUsedUpStatus = 124;
 constexpr unsigned kTimeLimitSeconds = 20;
 
 // Sets the run up; nothing when the program may start, else the status to exit with at once.
-// `command` describes the program (its name heads the messages) for the help and the usage.
+// `command` describes the program (its name heads the messages) for the help and the usage, and
+// takes SCRIPT and OUTDIR: one operand or two, as its least_operands and most_operands say.
 // The program's own links: `links.open` reads the links of `open` steps, `links.link` writes
 // those of `link` steps into the path it is given (OUTDIR/NAME.link); the screen and shot
 // writers are the driver's.
