@@ -21,7 +21,8 @@ import sys
 import tempfile
 import time
 
-VERSION_LINE = re.compile(r"^(\S+) \d+\.\d+\.\d+\nFree software under the MIT licence")
+VERSION_LINE = re.compile(r"^(\S+) \d+\.\d+\.\d+\nCopyright \(c\) \d{4} The veldran authors\n"
+                          r"Free software under the MIT licence")
 X_CONNECT = re.compile(r"connect\(.*\.X11-unix")
 TERMINAL = re.compile(r"ioctl\(.*TC[GS]ET|openat\(.*\"/dev/tty\"")
 

@@ -73,7 +73,7 @@ def visit_until_kept(driver, url, frame, what):
     page = browser_page.Page(driver, url)
     page.wait_for_frame(frame, what)
     page.wait_for("return navigator.serviceWorker.controller !== null",
-                  what + ": no service worker controls the page", timeout_s=30)
+                  what + ": no service worker controls the page")
     # The worker takes control once every file is kept.
     time.sleep(0.5)
 
