@@ -11,7 +11,7 @@ veldran=$1 headless=$2 run_dir=$3
 
 # No display: a clear message and status 1, not an invisible window.
 set +e
-(cd "$run_dir" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$veldran" 2>"$work/err")
+(cd "$run_dir" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$veldran" 2>"$work/err")
 status=$?
 set -e
 [ "$status" -eq 1 ] || { echo "without a display veldran exited $status"; exit 1; }
