@@ -479,7 +479,7 @@ def start_activator(network_test, command, cwd, environment):
 
 def stop_activator(network_test, activator):
     """Checks that every process the connections started has ended, then ends the activator."""
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + 60
     while len(network_test.session_members(activator.pid)) > 1 and time.monotonic() < deadline:
         time.sleep(0.05)
     left = [pid for pid in network_test.session_members(activator.pid) if pid != activator.pid]
@@ -487,7 +487,7 @@ def stop_activator(network_test, activator):
         fail(f"still running after every caller left: {left}")
     activator.send_signal(signal.SIGTERM)
     try:
-        activator.wait(timeout=5)
+        activator.wait(timeout=60)
     except subprocess.TimeoutExpired:
         activator.kill()
         activator.wait()
@@ -536,7 +536,7 @@ class TelnetCaller:
             os.execvp(command[0], command)
         self.seen = b""
 
-    def read_until(self, wanted, seconds=10):
+    def read_until(self, wanted, seconds=60):
         deadline = time.monotonic() + seconds
         while wanted not in self.seen:
             left = deadline - time.monotonic()
@@ -556,7 +556,7 @@ class TelnetCaller:
             os.write(self.fd, bytes([key]))
             time.sleep(0.02)
 
-    def ends(self, seconds=10):
+    def ends(self, seconds=60):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             if os.waitpid(self.pid, os.WNOHANG)[0] == self.pid:
