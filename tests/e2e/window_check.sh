@@ -15,7 +15,9 @@ set +e
 status=$?
 set -e
 [ "$status" -eq 1 ] || { echo "without a display veldran exited $status"; exit 1; }
-grep -q "cannot open a window" "$work/err" || { echo "no message: $(cat "$work/err")"; exit 1; }
+# One line, which says what works without a display.
+grep -q "^veldran: cannot open a window: no display; without one use veldran-headless, xvfb-run" \
+  "$work/err" && [ "$(wc -l <"$work/err")" -eq 1 ] || { echo "not the one line: $(cat "$work/err")"; exit 1; }
 
 start_display
 

@@ -302,7 +302,8 @@ def check_transcript(deb, source, scratch):
 
 def check_launcher(deb, _, scratch):
     """VELDRAN_DATA_DIR: a directory of one's own is used by every program, one that is not there
-    stops each launcher with a message and status 1, and unset or empty it changes nothing."""
+    stops each launcher with a message and status 1 (but for --help and --version, answered at
+    once), and unset or empty it changes nothing. "-" is the headless driver's standard input."""
     root = unpack(deb, scratch)
     own = os.path.join(scratch, "own")
     shutil.copytree(in_root(root, DATA_DIR), own)
@@ -364,6 +365,24 @@ def check_launcher(deb, _, scratch):
         if result.returncode != 1 or result.stderr != message or result.stdout:
             fail(f"{program} with VELDRAN_DATA_DIR at nothing: exit status {result.returncode}, "
                  f"{result.stdout!r} {result.stderr!r}, expected {message!r} and status 1")
+        # The options are answered before the data directory is looked at.
+        for option, says in [("--version", f"{program} {version}\n"), ("--help", "usage: ")]:
+            result = run([in_root(root, "/usr/bin/" + program), option], cwd=elsewhere,
+                         env=environment, stdin=subprocess.DEVNULL, timeout=30)
+            if result.returncode != 0 or not result.stdout.startswith(says):
+                fail(f"{program} {option} with VELDRAN_DATA_DIR at nothing: exit status "
+                     f"{result.returncode}, {result.stdout!r} {result.stderr!r}")
+
+    # A script named "-" is standard input, through the launcher as for the driver itself.
+    if os.path.exists(os.path.join(elsewhere, "found.txt")):
+        os.remove(os.path.join(elsewhere, "found.txt"))
+    result = subprocess.run([in_root(root, "/usr/bin/veldran-headless"), "-"],
+                            input=open(script, "rb").read(), capture_output=True,
+                            cwd=elsewhere, timeout=60)
+    if result.returncode != 124 or not os.path.exists(os.path.join(elsewhere, "found.txt")) or \
+            os.path.exists(os.path.join(elsewhere, "-")):
+        fail(f"veldran-headless - < search.script: exit status {result.returncode}, files "
+             f"{sorted(os.listdir(elsewhere))}, {result.stderr!r}")
 
 
 # --- the systemd units ------------------------------------------------------------------------
