@@ -6,7 +6,8 @@ scratch root with dpkg -x:
   contents    dpkg-deb -c lists exactly the files of package_files.txt, with their modes
   lintian     lintian reports no error and no warning
   desktop     desktop-file-validate accepts the desktop entry; its program and icon are there
-  manuals     mandoc -T lint finds nothing above a style message; the paths named exist
+  manuals     mandoc -T lint finds nothing above a style message; the paths named exist; under
+              man-db the header and footer name veldran and its version; lines within 80
   examples    the examples of the manual pages do what the pages say
   icons       every icon is a square RGBA PNG of its size, cut from the splash picture's frame
   journey     the headless driver's main-screen and dictionary journeys, run from that root,
@@ -141,6 +142,21 @@ def check_manuals(deb, _, scratch):
         for path in re.findall(r"(/usr/share/(?:veldran|doc/veldran)[\w./-]*\w)", text):
             if not os.path.exists(in_root(root, path)):
                 fail(f"{name} names {path}, which the package does not hold")
+        # As man-db shows it (groff), the header and the footer name veldran and its version,
+        # every line within 80 columns.
+        shown = run(["man", "-l", page], env=dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING=""),
+                    check=True).stdout.splitlines()
+        version = run(["dpkg-deb", "-f", deb, "Version"]).stdout.strip()
+        if "BSD" in shown[0] + shown[-1] or f"veldran {version}" not in shown[0] \
+                or not shown[-1].startswith(f"veldran {version}"):
+            fail(f"man {name}: header {shown[0]!r}, footer {shown[-1]!r}")
+        for line in shown:
+            if len(line) > 80:
+                fail(f"man {name}: a line of {len(line)} columns: {line!r}")
+        if not os.path.islink(page):
+            for number, line in enumerate(gzip.decompress(open(page, "rb").read()).split(b"\n")):
+                if len(line) > 80:
+                    fail(f"{name}:{number + 1}: a source line of {len(line)} bytes")
     headless = shown_page(os.path.join(man_dir, "veldran-headless.1.gz"))
     if "veldran-headless" not in headless.split("SYNOPSIS")[0]:
         fail("man veldran-headless does not show a page that names it")

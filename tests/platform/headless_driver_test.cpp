@@ -30,8 +30,9 @@ protected:
     DriverRun run(const std::string& script, const std::string& operand = "script.txt",
                   const std::string& environment = "") {
         std::ofstream(dir_ + "/script.txt") << script;
-        const std::string command = "cd '" + dir_ + "' && " + environment + " " VELDRAN_HEADLESS
-                                    " " + operand + " out 2> err.txt > /dev/null";
+        const std::string command = "cd '" + dir_ + "' && " + environment +
+                                    " " VELDRAN_HEADLESS " " + operand +
+                                    " out 2> err.txt > /dev/null";
         const int raw = std::system(command.c_str());
         std::ifstream err(dir_ + "/err.txt");
         std::stringstream text;
