@@ -3,7 +3,8 @@
 """Checks of the Debian package that ./run package writes, each on the package unpacked into a
 scratch root with dpkg -x:
 
-  contents    dpkg-deb -c lists exactly the files of package_files.txt, with their modes
+  contents    dpkg-deb -c lists exactly the files of package_files.txt, with their modes, and
+              the README's pictures where its links find them
   lintian     lintian reports no error and no warning
   desktop     desktop-file-validate accepts the desktop entry; its program and icon are there
   manuals     mandoc -T lint finds nothing above a style message; the paths named exist; under
@@ -99,6 +100,12 @@ def check_contents(deb, source, _):
         fail(f"missing from the package: {entry}")
     for entry in sorted(found - expected):
         fail(f"in the package but not in package_files.txt: {entry}")
+    # The README's pictures are where its links, read from /usr/share/doc/veldran/, find them.
+    paths = {entry.split(" ", 1)[1] for entry in found}
+    with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
+        for link in re.findall(r"\]\((docs/[^)#]+)\)", f.read()):
+            if "/usr/share/doc/veldran/" + link not in paths:
+                fail(f"README.md links {link}, which /usr/share/doc/veldran/ does not hold")
 
 
 def check_lintian(deb, _, __):
