@@ -14,8 +14,11 @@ shift
 
 scripts/install-packages.sh dpkg-dev >&2
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cflags="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+# The tree's own path, where the generated sources lie, named "build" whatever the tree is called
+# (a later map wins over Debian's "."), so that every such tree makes the same programs.
+tree_map=-ffile-prefix-map=$(realpath -m "$tree")=build
+cflags="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS) $tree_map"
+cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) $tree_map"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
