@@ -8,7 +8,10 @@
 # which then serves both the tests and the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ $# -ge 1 ] || { echo "usage: scripts/configure-package-build.sh TREE [CMAKE_OPTION]..." >&2; exit 2; }
+if [ $# -lt 1 ]; then
+  echo "usage: scripts/configure-package-build.sh TREE [CMAKE_OPTION]..." >&2
+  exit 2
+fi
 tree=$1
 shift
 

@@ -151,8 +151,8 @@ def check_manuals(deb, _, scratch):
                 fail(f"{name} names {path}, which the package does not hold")
         # As man-db shows it (groff), the header and the footer name veldran and its version,
         # every line within 80 columns.
-        shown = run(["man", "-l", page], env=dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING=""),
-                    check=True).stdout.splitlines()
+        shown = run(["man", "-l", page], check=True,
+                    env=dict(os.environ, MANWIDTH="80")).stdout.splitlines()
         version = run(["dpkg-deb", "-f", deb, "Version"]).stdout.strip()
         if "BSD" in shown[0] + shown[-1] or f"veldran {version}" not in shown[0] \
                 or not shown[-1].startswith(f"veldran {version}"):
