@@ -11,6 +11,8 @@ namespace {
 
 // The one version of the build, given by the project's CMake files.
 constexpr std::string_view kVersion = VELDRAN_VERSION;
+// LICENSE's copyright line, word for word.
+constexpr std::string_view kCopyright = "Copyright (c) 2026 The veldran authors";
 constexpr std::string_view kLicence = "Free software under the MIT licence; there is no warranty.";
 
 constexpr std::array<CommandOption, 2> kCommonOptions{{
@@ -66,6 +68,8 @@ void print_version(const CommandDescription& description, std::FILE* stream) {
     print(stream, description.program);
     print(stream, " ");
     print(stream, kVersion);
+    print(stream, "\n");
+    print(stream, kCopyright);
     print(stream, "\n");
     print(stream, kLicence);
     print(stream, "\n");

@@ -4,7 +4,7 @@
 // arguments here before it starts anything else, so that --help and --version never open a
 // window, read a data file or touch the terminal:
 //   --help     the usage, a line for each option and the manual page, on standard output, 0;
-//   --version  "NAME VERSION" and the licence line, on standard output, 0;
+//   --version  "NAME VERSION", the copyright line and the licence line, on standard output, 0;
 //   an unknown option, or a value missing or given where none is taken: one line naming it, then
 //              the usage, on standard error, 2;
 //   fewer or more operands than the program's description allows: the usage, on standard

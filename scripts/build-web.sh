@@ -15,7 +15,13 @@ cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 web=build/web
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A native build that exists keeps its own settings (./test's has the package's flags), so that
+# the page never costs it a second build.
+if [ -f build/CMakeCache.txt ]; then
+  cmake -S . -B build >/dev/null
+else
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 cmake --build build -j"$jobs" --target platform_pc run_directory packaging_files
 
 mkdir -p "$web"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// veldran-headless [OPTION]... SCRIPT [OUTDIR]: veldran on the headless host, driven by a script.
-// Exit status: the program's own when it ends by itself; 124 when the script is used up and the
-// program asks for input again; 125 after 20 seconds; 2 for a wrong command line or a script it
-// cannot read.
+// veldran-headless [OPTION]... SCRIPT [OUTDIR]: veldran on the headless host, driven by a script
+// (standard input when SCRIPT is "-"). Exit statuses: the driver's
+// (platform/host/headless/driver.h), or the program's own when it ends by itself; the manual page's
+// EXIT STATUS says them to users.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -24,11 +24,9 @@ constexpr platform::CommandDescription kCommand{
     .usage = "[OPTION]... SCRIPT [OUTDIR]",
     .summary = "veldran without a screen, driven by a script of keys and clicks.",
     .note =
-        "SCRIPT holds the steps, one a line; the screens and shots it asks for are written\n"
-        "into OUTDIR (made when missing; the current directory without it). Exit status:\n"
-        "the program's own when it ends; 124 when the script is used up and the program\n"
-        "asks for input again; 125 after 20 seconds; 2 for a wrong command line or a script\n"
-        "it cannot read.",
+        "SCRIPT holds the steps, one a line (\"-\": standard input); the screens and shots it\n"
+        "asks for are written into OUTDIR (made when missing; the current directory without\n"
+        "it). The exit statuses are in the manual page's EXIT STATUS.",
     .manual = "veldran-headless",
     .least_operands = 1,
     .most_operands = 2,

@@ -44,7 +44,15 @@ int main(int argc, char** argv) {
     static std::unique_ptr<platform::sdl::SdlHost> host =
         platform::sdl::SdlHost::open(platform::pc(), error);
     if (!host) {
-        std::fprintf(stderr, "veldran: %s\n", error.c_str());
+        // Without a display, one line says what works without one.
+        if (error == platform::sdl::SdlHost::kNoDisplay) {
+            std::fprintf(stderr,
+                         "veldran: %s; without one use veldran-headless, xvfb-run veldran, or "
+                         "the web page (./run web in the source tree)\n",
+                         error.c_str());
+        } else {
+            std::fprintf(stderr, "veldran: %s\n", error.c_str());
+        }
         return 1;
     }
     host->replay(link.journey);

@@ -235,7 +235,7 @@ def put_on_clipboard(page, text):
         raise AssertionError("the check cannot write the clipboard: %s" % result)
 
 
-def wait_for_download(downloads, timeout_s=20):
+def wait_for_download(downloads, timeout_s=browser_page.WAIT_S):
     deadline = time.monotonic() + timeout_s
     while True:
         names = os.listdir(downloads)
@@ -322,7 +322,7 @@ def readable(text):
 def check_region(page, what):
     """The region's rows hold the copy's text of the same settled frame, without its frames and
     runs of blanks."""
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + browser_page.WAIT_S
     while True:
         copied = readable(copied_text(page))
         rows = page.script(REGION_ROWS)
@@ -390,7 +390,7 @@ def touch_journey(driver, url, frames, width, height):
         raise AssertionError("%s: console errors: %s" % (size, errors))
 
 
-def wait_for_crc(page, crc, timeout_s=5):
+def wait_for_crc(page, crc, timeout_s=browser_page.WAIT_S):
     """Whether the canvas comes to have CRC `crc` within `timeout_s`."""
     deadline = time.monotonic() + timeout_s
     while page.canvas_crc() != crc:
@@ -421,7 +421,7 @@ def taps_on_squares(driver, url, crcs, width, height):
                 lambda: page.tap_cell(4, 4), lambda: page.tap_pixel(*WATER_BUTTON)):
         time.sleep(0.3)
         act()
-    if not wait_for_crc(page, crcs["tablet"], 20):
+    if not wait_for_crc(page, crcs["tablet"]):
         raise AssertionError("%s: the WATER tablet opened by taps differs from the headless frame"
                              % size)
     wrong = []
@@ -468,7 +468,7 @@ def taps_on_squares(driver, url, crcs, width, height):
         held(start, what)
         cancel()
         page.wait_for("return document.getElementById('magnifier').hidden",
-                      "%s: %s leaves the magnifier shown" % (size, what), timeout_s=3)
+                      "%s: %s leaves the magnifier shown" % (size, what))
         page.fingers("touchEnd")
         time.sleep(0.5)
         if page.canvas_crc() != crcs["lifted"]:
@@ -487,7 +487,7 @@ def taps_on_squares(driver, url, crcs, width, height):
         time.sleep(0.02)
     page.fingers("touchEnd")
     page.wait_for("return visualViewport.scale > 1.5", "%s: two fingers on the screen do not "
-                  "zoom the page" % size, timeout_s=5)
+                  "zoom the page" % size)
 
 
 CACHE_NAMES = """
@@ -516,7 +516,7 @@ def offline(driver, web_dir, work, frames):
     page = browser_page.Page(driver, server.url)
     page.wait_for_frame(frames["touch splash"], "the splash before going offline")
     page.wait_for("return navigator.serviceWorker.controller !== null",
-                  "no service worker controls the page", timeout_s=30)
+                  "no service worker controls the page")
     first = driver.execute_async_script(CACHE_NAMES)
     # A new build: a file changes, and the worker with it.
     texts = os.path.join(copy, "picture-texts.tsv")
@@ -529,7 +529,7 @@ def offline(driver, web_dir, work, frames):
     # The page finds the new build, says so, and restarts into it when asked.
     page = browser_page.Page(driver, server.url)
     page.wait_for("return !document.getElementById('update').hidden",
-                  "the page does not say that a new build is ready", timeout_s=30)
+                  "the page does not say that a new build is ready")
     if "A new version of veldran is ready" not in page.script(
             "return document.getElementById('update').textContent"):
         raise AssertionError("the update notice says %r"
@@ -538,13 +538,13 @@ def offline(driver, web_dir, work, frames):
     # question asked while the reload is under way gets no answer, so it is asked again.
     page.script("window.beforeRestart = true")
     driver.find_element("id", "update-restart").click()
-    deadline = time.monotonic() + 30
+    deadline = time.monotonic() + browser_page.WAIT_S
     while not asked_again(driver, "return window.beforeRestart === undefined && "
                           "document.readyState === 'complete'"):
         if time.monotonic() > deadline:
             raise AssertionError("the page did not restart into the new build")
         time.sleep(0.1)
-    deadline = time.monotonic() + 30
+    deadline = time.monotonic() + browser_page.WAIT_S
     driver.set_script_timeout(5)
     try:
         while True:
@@ -576,9 +576,10 @@ def offline(driver, web_dir, work, frames):
             "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
 
 
-def installability_errors(driver, url):
+def installability_errors(driver, url, wait_s=browser_page.WAIT_S):
+    """The page's installability errors, once there are none or after `wait_s`."""
     browser_page.Page(driver, url)
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + wait_s
     while True:
         errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
         if not errors or time.monotonic() > deadline:
@@ -628,7 +629,8 @@ def installable(driver, web_dir, work, frames):
         f.write(without)
     server = browser_page.Server(copy)
     try:
-        if not installability_errors(driver, server.url):
+        # Errors are what is looked for here, so a short wait cannot fail on a slow machine.
+        if not installability_errors(driver, server.url, 20):
             raise AssertionError("a copy of the page without its manifest link is installable")
     finally:
         server.close()
@@ -740,7 +742,7 @@ def screen_reader(driver, url):
     for what, act, expected in ANNOUNCED:
         page.script("window.said = []")
         act(page)
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + browser_page.WAIT_S
         while expected not in " ".join(said := page.script("return window.said")):
             if time.monotonic() > deadline:
                 raise AssertionError("screen reader: %s says %s, not %r" % (what, said, expected))

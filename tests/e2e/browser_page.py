@@ -96,6 +96,11 @@ class Server:
         self.httpd.server_close()
 
 
+# How long a check waits for the page to come to a state: generous, there only to stop a hang,
+# so that a slow or busy machine, or several browsers side by side, never fails a check.
+WAIT_S = 90
+
+
 def open_browser(width=1400, height=1200, mobile=False):
     """Headless Chromium at a window of `width` x `height`; with `mobile`, in chromedriver's
     mobile emulation at that viewport, with touch events and a phone's user agent."""
@@ -205,7 +210,7 @@ class Page:
     def canvas(self):
         return base64.b64decode(self.script(_READ_CANVAS))
 
-    def wait_for_frame(self, expected, what, timeout_s=20):
+    def wait_for_frame(self, expected, what, timeout_s=WAIT_S):
         """Waits until the canvas shows `expected` (RGB bytes); raises with the difference."""
         deadline = time.monotonic() + timeout_s
         while True:
@@ -220,7 +225,7 @@ class Page:
     def canvas_crc(self):
         return self.script(_CANVAS_CRC)
 
-    def wait_for(self, code, what, timeout_s=20):
+    def wait_for(self, code, what, timeout_s=WAIT_S):
         deadline = time.monotonic() + timeout_s
         while not self.script(code):
             if time.monotonic() > deadline:

@@ -21,7 +21,8 @@ import sys
 import tempfile
 import time
 
-VERSION_LINE = re.compile(r"^(\S+) \d+\.\d+\.\d+\nFree software under the MIT licence")
+VERSION_LINE = re.compile(r"^(\S+) \d+\.\d+\.\d+\nCopyright \(c\) \d{4} The veldran authors\n"
+                          r"Free software under the MIT licence")
 X_CONNECT = re.compile(r"connect\(.*\.X11-unix")
 TERMINAL = re.compile(r"ioctl\(.*TC[GS]ET|openat\(.*\"/dev/tty\"")
 
@@ -68,7 +69,7 @@ def run_row(program, name, argument, expected, run_dir, data_files, work, env):
                                stderr=subprocess.PIPE)
         try:
             found = subprocess.run(
-                ["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                ["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name",
                  "^veldran$"], env=env, capture_output=True, text=True)
             if not found.stdout.strip():
                 faults.append("no window was mapped")
@@ -81,7 +82,7 @@ def run_row(program, name, argument, expected, run_dir, data_files, work, env):
                     os.kill(int(pid), signal.SIGTERM)
         finally:
             try:
-                app.communicate(timeout=10)
+                app.communicate(timeout=60)
             except subprocess.TimeoutExpired:
                 app.kill()
                 app.communicate()
@@ -90,7 +91,7 @@ def run_row(program, name, argument, expected, run_dir, data_files, work, env):
     else:
         done = subprocess.run(traced(program, arguments, trace), cwd=run_dir, env=env,
                               stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                              timeout=30)
+                              timeout=60)
         out, err, status = done.stdout, done.stderr, done.returncode
         if status != expected["status"]:
             faults.append(f"status {status}, not {expected['status']}")

@@ -12,11 +12,16 @@ under /veldran/ of a local static server, in headless Chromium.
 - A copy of another build at /old/ of the same server, opened after it, leaves the page at
   /veldran/ opening offline.
 - The same files at the root of a server still pass the journey.
+- HOSTING.md's nginx recipe, word for word, in Debian's nginx: /veldran redirects to /veldran/
+  with a 301, every file comes with Cache-Control: no-cache and its type, and after one visit
+  both /veldran/ and /veldran open with the network gone.
 
 Usage: /usr/bin/python3 hosting_check.py TARBALL RUN_DIR VELDRAN_HEADLESS"""
 
+import http.client
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tarfile
@@ -73,7 +78,7 @@ def visit_until_kept(driver, url, frame, what):
     page = browser_page.Page(driver, url)
     page.wait_for_frame(frame, what)
     page.wait_for("return navigator.serviceWorker.controller !== null",
-                  what + ": no service worker controls the page", timeout_s=30)
+                  what + ": no service worker controls the page")
     # The worker takes control once every file is kept.
     time.sleep(0.5)
 
@@ -113,6 +118,127 @@ def under_a_path(driver, site, frames):
     print("the pages at /veldran/ and /old/ open offline after one visit each")
 
 
+NGINX = "/usr/sbin/nginx"
+NGINX_CONF = """daemon off;
+master_process off;
+pid {work}/nginx.pid;
+error_log {work}/error.log;
+events {{}}
+http {{
+    include /etc/nginx/mime.types;
+    access_log {work}/access.log;
+    client_body_temp_path {work}/temp;
+    proxy_temp_path {work}/temp;
+    fastcgi_temp_path {work}/temp;
+    uwsgi_temp_path {work}/temp;
+    scgi_temp_path {work}/temp;
+    server {{
+        listen 127.0.0.1:{port};
+        root {site};
+{recipe}
+    }}
+}}
+"""
+TYPES = {".wasm": ["application/wasm"], ".webmanifest": ["application/manifest+json"],
+         ".js": ["application/javascript", "text/javascript"], ".html": ["text/html"]}
+
+
+def nginx_recipe(hosting):
+    """The indented lines of HOSTING.md that follow its paragraph on nginx."""
+    lines = hosting.splitlines()
+    at = next(i for i, line in enumerate(lines) if line.startswith("nginx"))
+    block = []
+    for line in lines[at + 1:]:
+        if line.startswith("    "):
+            block.append(line)
+        elif line.strip() and block:
+            break
+        elif block:
+            block.append(line)
+    if not block:
+        raise AssertionError("HOSTING.md has no nginx recipe")
+    return "\n".join("    " + line for line in block).rstrip()
+
+
+class Nginx:
+    """Debian's nginx as one process of this user's, serving `site` with `recipe` in its server
+    block, on a free loopback port."""
+
+    def __init__(self, site, work, recipe):
+        if not os.access(NGINX, os.X_OK):
+            raise AssertionError("no %s (Debian's nginx, which ./test installs)" % NGINX)
+        os.makedirs(os.path.join(work, "temp"))
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            self.port = probe.getsockname()[1]
+        conf = os.path.join(work, "nginx.conf")
+        with open(conf, "w", encoding="utf-8") as f:
+            f.write(NGINX_CONF.format(work=work, port=self.port, site=site, recipe=recipe))
+        self.error_log = os.path.join(work, "error.log")
+        self.process = subprocess.Popen([NGINX, "-c", conf, "-e", self.error_log],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.url = "http://127.0.0.1:%d/" % self.port
+        deadline = time.monotonic() + browser_page.WAIT_S
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", self.port), 1).close()
+                return
+            except OSError:
+                if self.process.poll() is not None or time.monotonic() > deadline:
+                    self.close()
+                    with open(self.error_log, encoding="utf-8", errors="replace") as f:
+                        raise AssertionError("nginx did not start: " + f.read()[-500:])
+                time.sleep(0.1)
+
+    def head(self, path):
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=browser_page.WAIT_S)
+        try:
+            connection.request("HEAD", path)
+            response = connection.getresponse()
+            return response.status, dict(response.getheaders())
+        finally:
+            connection.close()
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=browser_page.WAIT_S)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+def under_nginx(site, work, frames):
+    with open(os.path.join(site, "veldran", "HOSTING.md"), encoding="utf-8") as f:
+        recipe = nginx_recipe(f.read())
+    server = Nginx(site, work, recipe)
+    driver = browser_page.open_browser()
+    try:
+        status, headers = server.head("/veldran")
+        if status != 301 or not headers.get("Location", "").endswith("/veldran/"):
+            raise AssertionError("nginx: /veldran answers %d, Location %r, not a 301 to /veldran/"
+                                 % (status, headers.get("Location")))
+        folder = os.path.join(site, "veldran")
+        for root, _, names in os.walk(folder):
+            for name in names:
+                path = "/veldran/" + os.path.relpath(os.path.join(root, name), folder)
+                status, headers = server.head(path)
+                kind = headers.get("Content-Type", "").split(";")[0]
+                wanted = TYPES.get(os.path.splitext(name)[1])
+                if status != 200 or headers.get("Cache-Control") != "no-cache" or \
+                        (wanted and kind not in wanted):
+                    raise AssertionError("nginx: %s answers %d, %s, Cache-Control %r"
+                                         % (path, status, kind, headers.get("Cache-Control")))
+        print("nginx: /veldran is a 301 to /veldran/; every file has its type and no-cache")
+        visit_until_kept(driver, server.url + "veldran", frames["splash"], "nginx /veldran")
+        offline_visit(driver, server.url + "veldran/", frames["splash"], "nginx /veldran/ offline")
+        offline_visit(driver, server.url + "veldran", frames["splash"], "nginx /veldran offline")
+        print("nginx: /veldran/ and /veldran open offline after one visit")
+    finally:
+        driver.quit()
+        server.close()
+
+
 def at_the_root(driver, folder, frames):
     server = browser_page.Server(folder)
     try:
@@ -143,6 +269,10 @@ def main():
             at_the_root(driver, top, frames)
         finally:
             driver.quit()
+        nginx_site = os.path.join(work, "nginx-site")
+        os.mkdir(nginx_site)
+        shutil.copytree(top, os.path.join(nginx_site, "veldran"))
+        under_nginx(nginx_site, os.path.join(work, "nginx"), frames)
     print("hosting check passed")
 
 

@@ -331,7 +331,7 @@ def offline(driver, web_dir, work, frames):
     server = browser_page.Server(copy)
     page = open_link(driver, server.url, "")
     page.wait_for("return navigator.serviceWorker.controller !== null",
-                  "no service worker controls the page", timeout_s=30)
+                  "no service worker controls the page")
     url = server.url
     server.close()
     driver.execute_cdp_cmd("Network.enable", {})

@@ -15,9 +15,7 @@ start_display
 (cd "$run_dir" && exec "$veldran") &
 app=$!
 pids+=("$app")
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' | head -1)
-[ -n "$window" ] || { echo "no window"; exit 1; }
-sleep 0.5
+find_window
 xdotool key --window "$window" Return
 sleep 0.5
 xdotool mousemove --window "$window" 958 718 mousedown 1

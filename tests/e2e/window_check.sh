@@ -11,11 +11,13 @@ veldran=$1 headless=$2 run_dir=$3
 
 # No display: a clear message and status 1, not an invisible window.
 set +e
-(cd "$run_dir" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$veldran" 2>"$work/err")
+(cd "$run_dir" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$veldran" 2>"$work/err")
 status=$?
 set -e
 [ "$status" -eq 1 ] || { echo "without a display veldran exited $status"; exit 1; }
-grep -q "cannot open a window" "$work/err" || { echo "no message: $(cat "$work/err")"; exit 1; }
+# One line, which says what works without a display.
+grep -q "^veldran: cannot open a window: no display; without one use veldran-headless, xvfb-run" \
+  "$work/err" && [ "$(wc -l <"$work/err")" -eq 1 ] || { echo "not the one line: $(cat "$work/err")"; exit 1; }
 
 start_display
 

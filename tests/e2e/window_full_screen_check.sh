@@ -14,9 +14,9 @@ screen_size=1280x1024
 
 fail() { echo "$*"; exit 1; }
 
-# Waits until the window is $1 (WIDTHxHEIGHT).
+# Waits up to half a minute until the window is $1 (WIDTHxHEIGHT).
 window_size_is() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     frame_geometry
     [ "${width}x${height}" = "$1" ] && return
     sleep 0.1
@@ -70,7 +70,7 @@ journey "no window manager"
 echo "-- openbox"
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done

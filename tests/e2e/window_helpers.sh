@@ -20,7 +20,7 @@ start_display() {
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$work/display")"
 }
 
@@ -31,9 +31,15 @@ headless_frame() {
 }
 
 # Sets width and height to the window's size, and frame_x, frame_y, frame_w, frame_h to where the
-# frame lies in it: the 4:3 frame as large as fits, centred, as the renderer places it.
+# frame lies in it: the 4:3 frame as large as fits, centred, as the renderer places it. A window
+# that has gone (one the program made again) is looked for again first.
 frame_geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  local geometry
+  if ! geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null); then
+    find_window
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+  fi
+  eval "$(grep -E '^(WIDTH|HEIGHT)=' <<<"$geometry")"
   width=$WIDTH height=$HEIGHT
   if [ $((3 * width)) -gt $((4 * height)) ]; then
     frame_h=$height frame_w=$((4 * height / 3))
@@ -45,13 +51,13 @@ frame_geometry() {
 
 # The window shows the 640x350 page stretched to 4:3, as large as fits; cut the frame out of the
 # window, bring it back to 640x350 and compare with the headless frame $work/$1.png. A slow
-# machine may not have presented yet, so look again for a few seconds before giving up.
+# machine may not have presented yet, so look again for up to half a minute before giving up.
 compare_window() {
   local differing=unknown
-  for _ in $(seq 10); do
+  for _ in $(seq 60); do
     sleep 0.5
     frame_geometry
-    /usr/bin/import -window "$window" "$work/window.png"
+    /usr/bin/import -window "$window" "$work/window.png" 2>/dev/null || continue
     /usr/bin/convert "$work/window.png" -crop "${frame_w}x${frame_h}+${frame_x}+${frame_y}" +repage \
       -filter point -resize '640x350!' "$work/window-640.png"
     differing=$(/usr/bin/compare -metric AE -fuzz 15% "$work/window-640.png" "$work/$1.png" null: 2>&1 || true)
@@ -81,10 +87,10 @@ park_pointer() {
   xdotool mousemove --window "$window" $((frame_x + frame_w - 2)) $((frame_y + frame_h - 2))
 }
 
-# Waits up to 10 seconds for the program to end and fails unless its status is $1 ($2 says when).
+# Waits up to a minute for the program to end and fails unless its status is $1 ($2 says when).
 expect_exit() {
   local status
-  timeout 10 tail --pid="$app" -f /dev/null || true
+  timeout 60 tail --pid="$app" -f /dev/null || true
   set +e
   wait "$app"
   status=$?
@@ -98,7 +104,24 @@ start_window() {
   (cd "$run_dir" && exec env "$@" "$veldran") &
   app=$!
   pids+=("$app")
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' | head -1)
-  [ -n "$window" ] || { echo "no window"; exit 1; }
-  sleep 0.5
+  find_window
+}
+
+# Sets window to the program's visible window, once it has stood for half a second: the video
+# library may make a first window and replace it when its renderer starts, and a window manager
+# maps a window in steps, so a window seen once may be gone when it is asked about.
+find_window() {
+  local seen=
+  window=
+  for _ in $(seq 120); do
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^veldran$' \
+      2>/dev/null | head -1) || true
+    if [ -n "$window" ] && [ "$window" = "$seen" ] && xwininfo -id "$window" >/dev/null 2>&1; then
+      return
+    fi
+    seen=$window
+    sleep 0.5
+  done
+  echo "no window"
+  exit 1
 }

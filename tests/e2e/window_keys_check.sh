@@ -18,7 +18,7 @@ fail() { echo "$*"; exit 1; }
 clipboard_holds() {
   printf '%s' "$1" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ] && return
     sleep 0.1
   done
@@ -27,7 +27,7 @@ clipboard_holds() {
 
 # Waits until the window's title holds $1; sets title.
 title_holds() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     title=$(xdotool getwindowname "$window")
     [[ $title == *"$1"* ]] && return
     sleep 0.1
@@ -38,7 +38,7 @@ title_holds() {
 # The clipboard holds $2 (a file) after a copy: the copy may take a moment to reach xclip.
 copy_gives() {
   xdotool key --window "$window" ctrl+shift+c
-  for _ in $(seq 30); do
+  for _ in $(seq 300); do
     sleep 0.1
     xclip -selection clipboard -o >"$work/clipboard" 2>/dev/null || continue
     echo >>"$work/clipboard"  # the copy has no line feed after its last row

@@ -17,9 +17,7 @@ start_window_at() {
   (cd "$run_dir" && exec "$veldran" --open "$1" 2>"$work/stderr") &
   app=$!
   pids+=("$app")
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^veldran$' | head -1)
-  [ -n "$window" ] || { echo "no window"; exit 1; }
-  sleep 0.5
+  find_window
 }
 
 check_link() {

@@ -3,10 +3,12 @@
 """Checks of the Debian package that ./run package writes, each on the package unpacked into a
 scratch root with dpkg -x:
 
-  contents    dpkg-deb -c lists exactly the files of package_files.txt, with their modes
+  contents    dpkg-deb -c lists exactly the files of package_files.txt, with their modes, and
+              the README's pictures where its links find them
   lintian     lintian reports no error and no warning
   desktop     desktop-file-validate accepts the desktop entry; its program and icon are there
-  manuals     mandoc -T lint finds nothing above a style message; the paths named exist
+  manuals     mandoc -T lint finds nothing above a style message; the paths named exist; under
+              man-db the header and footer name veldran and its version; lines within 80
   examples    the examples of the manual pages do what the pages say
   icons       every icon is a square RGBA PNG of its size, cut from the splash picture's frame
   journey     the headless driver's main-screen and dictionary journeys, run from that root,
@@ -98,6 +100,12 @@ def check_contents(deb, source, _):
         fail(f"missing from the package: {entry}")
     for entry in sorted(found - expected):
         fail(f"in the package but not in package_files.txt: {entry}")
+    # The README's pictures are where its links, read from /usr/share/doc/veldran/, find them.
+    paths = {entry.split(" ", 1)[1] for entry in found}
+    with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
+        for link in re.findall(r"\]\((docs/[^)#]+)\)", f.read()):
+            if "/usr/share/doc/veldran/" + link not in paths:
+                fail(f"README.md links {link}, which /usr/share/doc/veldran/ does not hold")
 
 
 def check_lintian(deb, _, __):
@@ -141,6 +149,21 @@ def check_manuals(deb, _, scratch):
         for path in re.findall(r"(/usr/share/(?:veldran|doc/veldran)[\w./-]*\w)", text):
             if not os.path.exists(in_root(root, path)):
                 fail(f"{name} names {path}, which the package does not hold")
+        # As man-db shows it (groff), the header and the footer name veldran and its version,
+        # every line within 80 columns.
+        shown = run(["man", "-l", page], check=True,
+                    env=dict(os.environ, MANWIDTH="80")).stdout.splitlines()
+        version = run(["dpkg-deb", "-f", deb, "Version"]).stdout.strip()
+        if "BSD" in shown[0] + shown[-1] or f"veldran {version}" not in shown[0] \
+                or not shown[-1].startswith(f"veldran {version}"):
+            fail(f"man {name}: header {shown[0]!r}, footer {shown[-1]!r}")
+        for line in shown:
+            if len(line) > 80:
+                fail(f"man {name}: a line of {len(line)} columns: {line!r}")
+        if not os.path.islink(page):
+            for number, line in enumerate(gzip.decompress(open(page, "rb").read()).split(b"\n")):
+                if len(line) > 80:
+                    fail(f"{name}:{number + 1}: a source line of {len(line)} bytes")
     headless = shown_page(os.path.join(man_dir, "veldran-headless.1.gz"))
     if "veldran-headless" not in headless.split("SYNOPSIS")[0]:
         fail("man veldran-headless does not show a page that names it")
@@ -302,7 +325,8 @@ def check_transcript(deb, source, scratch):
 
 def check_launcher(deb, _, scratch):
     """VELDRAN_DATA_DIR: a directory of one's own is used by every program, one that is not there
-    stops each launcher with a message and status 1, and unset or empty it changes nothing."""
+    stops each launcher with a message and status 1 (but for --help and --version, answered at
+    once), and unset or empty it changes nothing. "-" is the headless driver's standard input."""
     root = unpack(deb, scratch)
     own = os.path.join(scratch, "own")
     shutil.copytree(in_root(root, DATA_DIR), own)
@@ -364,6 +388,24 @@ def check_launcher(deb, _, scratch):
         if result.returncode != 1 or result.stderr != message or result.stdout:
             fail(f"{program} with VELDRAN_DATA_DIR at nothing: exit status {result.returncode}, "
                  f"{result.stdout!r} {result.stderr!r}, expected {message!r} and status 1")
+        # The options are answered before the data directory is looked at.
+        for option, says in [("--version", f"{program} {version}\n"), ("--help", "usage: ")]:
+            result = run([in_root(root, "/usr/bin/" + program), option], cwd=elsewhere,
+                         env=environment, stdin=subprocess.DEVNULL, timeout=30)
+            if result.returncode != 0 or not result.stdout.startswith(says):
+                fail(f"{program} {option} with VELDRAN_DATA_DIR at nothing: exit status "
+                     f"{result.returncode}, {result.stdout!r} {result.stderr!r}")
+
+    # A script named "-" is standard input, through the launcher as for the driver itself.
+    if os.path.exists(os.path.join(elsewhere, "found.txt")):
+        os.remove(os.path.join(elsewhere, "found.txt"))
+    result = subprocess.run([in_root(root, "/usr/bin/veldran-headless"), "-"],
+                            input=open(script, "rb").read(), capture_output=True,
+                            cwd=elsewhere, timeout=60)
+    if result.returncode != 124 or not os.path.exists(os.path.join(elsewhere, "found.txt")) or \
+            os.path.exists(os.path.join(elsewhere, "-")):
+        fail(f"veldran-headless - < search.script: exit status {result.returncode}, files "
+             f"{sorted(os.listdir(elsewhere))}, {result.stderr!r}")
 
 
 # --- the systemd units ------------------------------------------------------------------------
@@ -479,7 +521,7 @@ def start_activator(network_test, command, cwd, environment):
 
 def stop_activator(network_test, activator):
     """Checks that every process the connections started has ended, then ends the activator."""
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + 60
     while len(network_test.session_members(activator.pid)) > 1 and time.monotonic() < deadline:
         time.sleep(0.05)
     left = [pid for pid in network_test.session_members(activator.pid) if pid != activator.pid]
@@ -487,7 +529,7 @@ def stop_activator(network_test, activator):
         fail(f"still running after every caller left: {left}")
     activator.send_signal(signal.SIGTERM)
     try:
-        activator.wait(timeout=5)
+        activator.wait(timeout=60)
     except subprocess.TimeoutExpired:
         activator.kill()
         activator.wait()
@@ -536,7 +578,7 @@ class TelnetCaller:
             os.execvp(command[0], command)
         self.seen = b""
 
-    def read_until(self, wanted, seconds=10):
+    def read_until(self, wanted, seconds=60):
         deadline = time.monotonic() + seconds
         while wanted not in self.seen:
             left = deadline - time.monotonic()
@@ -556,7 +598,7 @@ class TelnetCaller:
             os.write(self.fd, bytes([key]))
             time.sleep(0.02)
 
-    def ends(self, seconds=10):
+    def ends(self, seconds=60):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             if os.waitpid(self.pid, os.WNOHANG)[0] == self.pid:

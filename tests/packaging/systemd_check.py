@@ -208,7 +208,7 @@ class RawCaller:
         self.seen += got
         return got
 
-    def read_exactly(self, count, seconds=10):
+    def read_exactly(self, count, seconds=60):
         deadline = time.monotonic() + seconds
         got = b""
         while len(got) < count and not self.closed and time.monotonic() < deadline:
@@ -267,7 +267,7 @@ def journal(container, unit_pattern):
     return container.run(f"journalctl --no-pager -o cat -u '{unit_pattern}'").stdout
 
 
-def wait_until(condition, seconds=10):
+def wait_until(condition, seconds=60):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         if condition():
@@ -389,7 +389,7 @@ def check_idle(box):
     caller = RawCaller(box)
     try:
         started = time.monotonic()
-        got = caller.read(8)
+        got = caller.read(60)
         took = time.monotonic() - started
         if got != START + IDLE_FAREWELL or not caller.closed:
             fail(f"a silent caller with a limit of 2 s got {got[-300:]!r} in {took:.1f} s, "
@@ -420,7 +420,7 @@ def check_idle(box):
     try:
         caller.read_until(b"command: ")
         started = time.monotonic()
-        caller.read_until(b"Connection closed by foreign host.", 10)
+        caller.read_until(b"Connection closed by foreign host.", 60)
         shown = screen_text(caller.seen)
         if not shown.endswith("command: \nreturning to BBS\nConnection closed by foreign host.\n"):
             fail(f"a silent telnet caller sees {shown[-200:]!r}")
@@ -429,7 +429,7 @@ def check_idle(box):
     except RuntimeError as error:
         fail(f"a silent telnet caller: {error}")
     finally:
-        caller.ends(5)
+        caller.ends(30)
     for unit in ["dictsearch@.service", "dictsearch-telnet@.service"]:
         remove_drop_in(box, unit, "idle")
 
@@ -465,7 +465,7 @@ def check_own_data(box):
     except RuntimeError as error:
         fail(f"a telnet caller with an empty data directory: {error}")
     finally:
-        caller.ends(5)
+        caller.ends(30)
     check_failed_with_log(box, "dictsearch-telnet@*.service", logged, lines_before)
     remove_drop_in(box, "dictsearch-telnet@.service", "data")
 
@@ -506,7 +506,7 @@ def check_hang_up(box):
             fail(f"a telnet caller who {how}: {error}")
             instances = []
         finally:
-            caller.ends(5)
+            caller.ends(30)
         if len(instances) != 1:
             fail(f"a telnet caller who {how}: the instances are {instances}")
             continue
@@ -671,7 +671,7 @@ def check_ssh(box):
     caller = RawCaller(box, command=ssh_command("-T"))
     try:
         started = time.monotonic()
-        got = caller.read(10)
+        got = caller.read(60)
         took = time.monotonic() - started
         if got != START + IDLE_FAREWELL or not caller.closed:
             caller.end()
@@ -735,7 +735,7 @@ def check_remove(box):
         running = []
     finally:
         raw.end()
-        telnet.ends(5)
+        telnet.ends(30)
     active = box.run("systemctl list-units --plain --no-legend --state=active,activating,"
                      "deactivating,failed 'dictsearch*'").stdout
     ports = {RAW_PORT, TELNET_PORT} & listeners(box)
@@ -812,7 +812,14 @@ def main():
     parser.add_argument("--cache", required=True)
     args = parser.parse_args()
     if os.geteuid() != 0:
-        print("the systemd check makes a root and boots a container: run it as root")
+        # As any other user it runs itself again through sudo, which must not ask for a password
+        # in the middle of a test run (-n).
+        if shutil.which("sudo") and subprocess.run(["sudo", "-n", "true"], capture_output=True,
+                                                   stdin=subprocess.DEVNULL).returncode == 0:
+            os.execvp("sudo", ["sudo", "-n", sys.executable, os.path.abspath(__file__)]
+                      + sys.argv[1:])
+        print("the systemd check boots a container and needs root: run it as root, or with "
+              "sudo that needs no password now (sudo -v first gives sudo yours)")
         return 1
     deb = os.path.abspath(args.deb)
     started = time.monotonic()

@@ -95,6 +95,7 @@ TEST(CommandLine, VersionNamesTheProgramAndTheLicence) {
     const Reading reading = read({"--version"});
     EXPECT_EQ(reading.line.exit_status, 0);
     EXPECT_EQ(reading.out, "prog " VELDRAN_VERSION
+                           "\nCopyright (c) 2026 The veldran authors"
                            "\nFree software under the MIT licence; there is no warranty.\n");
 }
 

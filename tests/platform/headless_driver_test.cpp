@@ -25,10 +25,14 @@ protected:
     }
     void TearDown() override { (void)!std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
-    DriverRun run(const std::string& script) {
+    // Runs the driver on `script`, named by the operand `operand` (with `- < script.txt`, read
+    // from standard input), with the environment settings `environment` before it.
+    DriverRun run(const std::string& script, const std::string& operand = "script.txt",
+                  const std::string& environment = "") {
         std::ofstream(dir_ + "/script.txt") << script;
-        const std::string command =
-            "cd '" + dir_ + "' && " VELDRAN_HEADLESS " script.txt out 2> err.txt > /dev/null";
+        const std::string command = "cd '" + dir_ + "' && " + environment +
+                                    " " VELDRAN_HEADLESS " " + operand +
+                                    " out 2> err.txt > /dev/null";
         const int raw = std::system(command.c_str());
         std::ifstream err(dir_ + "/err.txt");
         std::stringstream text;
@@ -51,6 +55,28 @@ TEST_F(HeadlessDriver, EndsWith124WhenTheScriptIsUsedUp) {
     EXPECT_EQ(r.status, 124);
     const std::string screen = read("out/main.txt");
     EXPECT_EQ(screen.substr(35, 9), "QUORVALIS") << "centred on column 40 of row 1";
+}
+
+TEST_F(HeadlessDriver, ReadsTheScriptNamedDashFromStandardInput) {
+    const DriverRun r = run("key Enter\nscreen main\n", "- < script.txt");
+    EXPECT_EQ(r.status, 124) << r.stderr_text;
+    EXPECT_EQ(read("out/main.txt").substr(35, 9), "QUORVALIS");
+    EXPECT_EQ(run("key Enter\n", "- < /dev/null").status, 124) << "an empty script";
+}
+
+TEST_F(HeadlessDriver, TakesItsTimeLimitFromTheEnvironment) {
+    for (const char* good : {"", "1", "20", "3600"}) {
+        const std::string setting = std::string("VELDRAN_HEADLESS_TIME_LIMIT='") + good + "'";
+        EXPECT_EQ(run("key Enter\n", "script.txt", setting).status, 124) << good;
+    }
+    for (const char* bad : {"0", "3601", "-5", "20s", " 20", "abc", "99999999999999999999"}) {
+        const std::string setting = std::string("VELDRAN_HEADLESS_TIME_LIMIT='") + bad + "'";
+        const DriverRun r = run("key Enter\n", "script.txt", setting);
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_NE(r.stderr_text.find("VELDRAN_HEADLESS_TIME_LIMIT must be a whole number"),
+                  std::string::npos)
+            << r.stderr_text;
+    }
 }
 
 TEST_F(HeadlessDriver, RejectsScriptLinesItDoesNotUnderstand) {

@@ -2,7 +2,8 @@
 // layoutjson OUT.json: the description of the tablet screen's layout (tablet/screen_layout.h and
 // the panel's table, tablet/panel_table.h, with the list window) and of the text grid's cells
 // (platform/text_cell.h) that the checks written in Python read, so that they click and read
-// where the program draws without a copy of its numbers. Written by the build into the build tree.
+// where the program draws without a copy of its numbers. Written by the build into the build tree;
+// OUT.json "-" is standard output.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -111,7 +112,7 @@ constexpr platform::CommandDescription kCommand{
     .usage = "[OPTION]... OUT.json",
     .summary =
         "Writes where the tablet screen's picture, squares and panel fields stand, for the\n"
-        "checks, as OUT.json.",
+        "checks, as OUT.json (\"-\": standard output).",
     .least_operands = 1,
     .most_operands = 1,
 };
@@ -121,8 +122,14 @@ constexpr platform::CommandDescription kCommand{
 int main(int argc, char** argv) {
     const tool_files::ToolOperands command = tool_files::read_tool_operands(argc, argv, kCommand);
     if (command.exit_status) return *command.exit_status;
-    const char* const path = command.operands[0];
-    if (!tool_files::write_whole_file(path, layout_json())) {
+    const std::string_view path = command.operands[0];
+    if (path == "-") {
+        std::cout << layout_json() << std::flush;
+        if (std::cout) return 0;
+        std::cerr << "layoutjson: cannot write standard output\n";
+        return 1;
+    }
+    if (!tool_files::write_whole_file(std::string(path), layout_json())) {
         std::cerr << "layoutjson: cannot write " << path << "\n";
         return 1;
     }

@@ -4,17 +4,32 @@
 #include <sys/stat.h>
 
 #include <cassert>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "platform/host/headless/output_files.h"
 #include "platform/host/headless/script.h"
 #include "platform/host/headless/time_limit.h"
 
 namespace platform::headless {
+
+std::optional<unsigned> time_limit_seconds(const char* setting) {
+    if (setting == nullptr || *setting == '\0') return kTimeLimitSeconds;
+    const std::string_view text(setting);
+    unsigned seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc{} || end != text.data() + text.size() || seconds == 0 ||
+        seconds > kLongestTimeLimitSeconds)
+        return std::nullopt;
+    return seconds;
+}
 
 std::optional<int> start_driver(int argc, char** argv, const CommandDescription& command,
                                 HeadlessHost& host, Pc& pc, const ScriptOutput& links) {
@@ -23,14 +38,30 @@ std::optional<int> start_driver(int argc, char** argv, const CommandDescription&
     // read_command_line held the operands to the description's one or two.
     assert(!line.operands.empty() && line.operands.size() <= 2);
     const std::string program(command.program);
-    const std::string script_path(line.operands[0]);
-    std::ifstream file(script_path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "%s: cannot read %s\n", program.c_str(), script_path.c_str());
+    const auto seconds = time_limit_seconds(std::getenv(kTimeLimitVariable));
+    if (!seconds) {
+        std::fprintf(stderr, "%s: %s must be a whole number of seconds from 1 to %u\n",
+                     program.c_str(), kTimeLimitVariable, kLongestTimeLimitSeconds);
         return kScriptErrorStatus;
     }
+    // "-" is standard input, as for any command that reads a file.
+    const bool from_stdin = line.operands[0] == "-";
+    const std::string script_path(from_stdin ? "standard input" : line.operands[0]);
     std::stringstream contents;
-    contents << file.rdbuf();
+    if (from_stdin) {
+        contents << std::cin.rdbuf();
+        if (std::cin.bad()) {
+            std::fprintf(stderr, "%s: cannot read %s\n", program.c_str(), script_path.c_str());
+            return kScriptErrorStatus;
+        }
+    } else {
+        std::ifstream file(script_path, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "%s: cannot read %s\n", program.c_str(), script_path.c_str());
+            return kScriptErrorStatus;
+        }
+        contents << file.rdbuf();
+    }
     const bool out_dir_given = line.operands.size() == 2;
     const std::string out_dir(out_dir_given ? line.operands[1] : ".");
     if (out_dir_given) mkdir(out_dir.c_str(), 0777);
@@ -49,7 +80,7 @@ std::optional<int> start_driver(int argc, char** argv, const CommandDescription&
         return kScriptErrorStatus;
     }
 
-    start_time_limit(program.c_str(), kTimeLimitSeconds);
+    start_time_limit(program.c_str(), *seconds);
 
     pc.attach_host(&host);
     pc.mouse_driver().set_installed(!script.no_mouse);

@@ -4,7 +4,9 @@
 // screen and shot files written into OUTDIR (made when missing; the current directory without it),
 // the host attached to the PC, and the time limit started. Exit statuses: 2 for a wrong command
 // line or a script it cannot read; 124 when the script is used up and the program asks for input
-// again; 125 when the run takes longer than 20 seconds.
+// again; 125 when the run takes longer than its time limit: 20 seconds, or the whole number of
+// seconds VELDRAN_HEADLESS_TIME_LIMIT gives (a slow machine, or a build with sanitizers, runs the
+// test suite with a longer one). A script named "-" is read from standard input.
 #pragma once
 
 #include <optional>
@@ -19,6 +21,12 @@ namespace platform::headless {
 constexpr int kScriptErrorStatus = kUsageStatus;
 constexpr int kScriptUsedUpStatus = 124;
 constexpr unsigned kTimeLimitSeconds = 20;
+constexpr unsigned kLongestTimeLimitSeconds = 3600;
+constexpr const char* kTimeLimitVariable = "VELDRAN_HEADLESS_TIME_LIMIT";
+
+// The time limit an environment setting gives: kTimeLimitSeconds when unset or empty; nothing
+// when it is not a whole number from 1 to kLongestTimeLimitSeconds.
+std::optional<unsigned> time_limit_seconds(const char* setting);
 
 // Sets the run up; nothing when the program may start, else the status to exit with at once.
 // `command` describes the program (its name heads the messages) for the help and the usage, and

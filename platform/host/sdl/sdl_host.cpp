@@ -175,9 +175,22 @@ int display_lost(Display*) {
     _exit(1);
 }
 
+// Whether nothing names a display, or a video driver that needs none.
+bool no_display_named() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(Pc& pc, std::string& error) {
+    if (no_display_named()) {
+        error = kNoDisplay;
+        return nullptr;
+    }
     // Video and events only: with the joystick or sensor subsystems up, SDL polls every
     // millisecond and the program would not idle.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -187,7 +200,7 @@ std::unique_ptr<SdlHost> SdlHost::open(Pc& pc, std::string& error) {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
         std::strcmp(driver, "dummy") == 0) {
-        error = "cannot open a window: no display";
+        error = kNoDisplay;
         SDL_Quit();
         return nullptr;
     }

@@ -22,7 +22,10 @@ class SdlHost final : public Host {
 public:
     // Opens the window, or gives nothing and an error message when no real display can be had
     // (SDL's offscreen and dummy drivers are refused: the window would be invisible).
+    // With no display named (neither DISPLAY nor WAYLAND_DISPLAY set, and no video driver chosen)
+    // the error is kNoDisplay, found before the video library starts and adds messages of its own.
     static std::unique_ptr<SdlHost> open(Pc& pc, std::string& error);
+    static constexpr const char* kNoDisplay = "cannot open a window: no display";
     ~SdlHost() override;
 
     // Replays `journey` from the program's start, before anything is presented (a link's
