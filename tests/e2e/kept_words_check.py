@@ -49,7 +49,7 @@ def open_page(driver, url, address):
     return page
 
 
-def shows(page, text, what, timeout_s=20):
+def shows(page, text, what, timeout_s=browser_page.WAIT_S):
     deadline = time.monotonic() + timeout_s
     while text not in page.script(SCREEN_TEXT):
         if time.monotonic() > deadline:

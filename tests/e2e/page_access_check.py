@@ -44,7 +44,7 @@ def start(driver, url):
     return page
 
 
-def heard(page, act, last, timeout_s=10):
+def heard(page, act, last, timeout_s=browser_page.WAIT_S):
     """What is said after `act`, until `last` has been said and a second more has passed."""
     page.script("window.said = []")
     act()
@@ -213,8 +213,16 @@ def controls_behind_windows(driver, url):
             ("its end", lambda: page.keys(Keys.ENTER), []),
             ("the tablet again", lambda: page.keys("x"), None)):
         act()
-        time.sleep(1.2)
-        shown = page.script(CONTROL_KINDS)
+        # The controls follow the screen once the program has taken the key: wait for what is
+        # expected, with a bound that only stops a hang, then judge what is there.
+        deadline = time.monotonic() + browser_page.WAIT_S
+        while True:
+            time.sleep(0.2)
+            shown = page.script(CONTROL_KINDS)
+            settled = (shown.count("square") == 64 and "row" in shown) if kinds is None \
+                else shown == kinds
+            if settled or time.monotonic() > deadline:
+                break
         if kinds is None:
             if shown.count("square") != 64 or "row" not in shown:
                 raise AssertionError("%s: the controls are %s" % (what, shown))
@@ -416,7 +424,7 @@ def arrow_after_a_mouse(driver, url):
     actions.pointer_action.move_to_location(vx, vy)
     actions.perform()
     page.wait_for("return getComputedStyle(document.getElementById('pointer')).visibility "
-                  "=== 'visible'", "the arrow is not drawn after a mouse moved", timeout_s=5)
+                  "=== 'visible'", "the arrow is not drawn after a mouse moved")
 
 
 # Records where each touch lands, in the page's CSS pixels, as the page's script sees it.
@@ -453,7 +461,7 @@ def zoom(page, scale):
     """The page zoomed to `scale`, as two fingers would (the visible part at its top left)."""
     page.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": scale})
     page.wait_for("return Math.abs(visualViewport.scale - %f) < 0.3" % scale,
-                  "the page does not zoom to %s: %s" % (scale, page.script(VIEW)), timeout_s=10)
+                  "the page does not zoom to %s: %s" % (scale, page.script(VIEW)))
 
 
 def magnifier_checks(page, size, scale):
@@ -467,7 +475,8 @@ def magnifier_checks(page, size, scale):
     for fx, fy in ((0.5, 0.5), (0.1, 0.08), (0.9, 0.08), (0.1, 0.92), (0.9, 0.92)):
         x, y = left + (right - left) * fx, top + (bottom - top) * fy
         page.fingers("touchStart", (x, y))
-        time.sleep(0.5)
+        page.wait_for("return !document.getElementById('magnifier').hidden",
+                      "%s at zoom %s: no magnifier under a finger held" % (size, scale))
         at = page.script("return window.touchedAt")
         rect = page.script(MAGNIFIER)
         page.fingers("touchEnd")
@@ -521,12 +530,11 @@ def phone(driver, url, width, height):
                         ".getBoundingClientRect(); return [r.left + r.width / 2, "
                         "r.top + r.height / 2];")
     page.fingers("touchStart", finger)
-    time.sleep(0.5)
-    if page.script(MAGNIFIER) is None:
-        raise AssertionError("%s: no magnifier under a finger held" % size)
+    page.wait_for("return !document.getElementById('magnifier').hidden",
+                  size + ": no magnifier under a finger held")
     page.fingers("touchStart", finger, strip)
     page.wait_for("return document.getElementById('magnifier').hidden",
-                  size + ": a second finger on the strip leaves the magnifier", timeout_s=3)
+                  size + ": a second finger on the strip leaves the magnifier")
     page.fingers("touchEnd", strip)
     page.fingers("touchEnd")
     time.sleep(0.8)

@@ -251,7 +251,14 @@ def check_journey(deb, source, scratch):
 def literal_after(page_text, words):
     """The lines of the first indented example after `words` in a shown manual page."""
     indent = " " * 11  # the text's own 5 columns and the example's 6
-    lines = page_text.split(words, 1)[1].split("\n")
+    # The words as the page fills its lines: any blank may be a line break, and a word may be
+    # hyphenated at a line's end.
+    hyphen_break = "(?:\u2010\n *)?"
+    pattern = r"\s+".join(hyphen_break.join(re.escape(c) for c in word) for word in words.split())
+    found = re.search(pattern, page_text)
+    if not found:
+        fail(f"the manual page has no {words!r}")
+    lines = page_text[found.end():].split("\n")
     start = next(i for i, line in enumerate(lines) if line.startswith(indent))
     block = []
     for line in lines[start:]:
