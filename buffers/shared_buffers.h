@@ -20,7 +20,10 @@ constexpr std::size_t kSpiritTextBytes = 4096;       // the text of spirit.txt
 constexpr std::size_t kNameBytes = 16;               // each tablet name buffer
 
 // Room for the text files' terminating zero is kept beyond their byte limits, so a file that
-// fills its limit is read whole and still terminated.
+// fills its limit is read whole and still terminated. These are declarations only: their
+// definitions in shared_buffers.cpp are null pointers and zeros, constant-initialised; clang-tidy
+// 14 takes a declaration for a dynamic initialisation when it reads this header for the web build.
+// NOLINTBEGIN(bugprone-dynamic-static-initializers)
 extern char* current_word;
 extern char* spirit_name;
 extern char* dictionary_text;  // kDictionaryTextBytes + 1 bytes
@@ -47,6 +50,7 @@ extern std::uint16_t spirit_text_length;
 
 // Bytes read from enocdic.txt, 0 to kDictionaryTextBytes; 0 while nothing has been read.
 extern std::uint16_t dictionary_length;
+// NOLINTEND(bugprone-dynamic-static-initializers)
 
 // Senior k (0-5) of senior_names.
 inline char* senior_name(int k) { return senior_names + static_cast<std::size_t>(k) * kNameBytes; }
