@@ -146,7 +146,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void veldran_click(int x, int y) {
 
 WebHost::WebHost(Pc& pc) : pc_(pc) {
     static constexpr PointerPixels arrow = pointer_pixels();
-    page_open(arrow.data(), kPointerWidth, kPointerHeight);
+    page_open(arrow.data(), kPointerWidth, kPointerHeight, kFrameWidth, kFrameHeight);
     page_setup_keys();
     page_state.host = this;
     emscripten_set_keydown_callback("#screen", this, EM_TRUE, on_key_down);
@@ -194,7 +194,7 @@ bool WebHost::page_key_down(PageKey key) {
             stretch_page_lines(
                 reinterpret_cast<const std::uint8_t*>(page_state.frame_pixels.data()),
                 kFrameWidth * sizeof(std::uint32_t), reinterpret_cast<std::uint8_t*>(shot.data()));
-            page_screenshot(shot.data());
+            page_screenshot(shot.data(), kStretchedWidth, kStretchedLines);
             return true;
         }
         case PageKey::focus:
