@@ -21,6 +21,11 @@ constexpr std::size_t kNameBytes = 16;               // each tablet name buffer
 
 // Room for the text files' terminating zero is kept beyond their byte limits, so a file that
 // fills its limit is read whole and still terminated.
+//
+// These are declarations only; shared_buffers.cpp defines them. clang-tidy 14 reading the web
+// build's compile commands reports each as a header variable that may be dynamically initialised
+// (its native run does not), hence the markers around them.
+// NOLINTBEGIN(bugprone-dynamic-static-initializers)
 extern char* current_word;
 extern char* spirit_name;
 extern char* dictionary_text;  // kDictionaryTextBytes + 1 bytes
@@ -47,6 +52,7 @@ extern std::uint16_t spirit_text_length;
 
 // Bytes read from enocdic.txt, 0 to kDictionaryTextBytes; 0 while nothing has been read.
 extern std::uint16_t dictionary_length;
+// NOLINTEND(bugprone-dynamic-static-initializers)
 
 // Senior k (0-5) of senior_names.
 inline char* senior_name(int k) { return senior_names + static_cast<std::size_t>(k) * kNameBytes; }
