@@ -3,12 +3,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "buffers/shared_buffers.h"
 #include "platform/text_cell.h"
+#include "tablet/alternatives.h"
 #include "tablet/geometry.h"
 #include "tablet/open_tablet.h"
 #include "tablet/panel.h"
+#include "tablet/panel_table.h"
 #include "tablet/screen_layout.h"
 #include "ui/places.h"
 
@@ -92,24 +95,23 @@ void append_squares(std::string& text) {
     }
 }
 
-struct SpelledRow {
-    int row;
-    const AlternativesState* state;
-    char* const* name;
-};
+// Whether `list`'s name has spellings to choose from, each Senior's of its own.
+bool has_spellings(tablet::SpellingList list) {
+    const buffers::TabletState& state = *buffers::tablet_state;
+    const AlternativesState alternatives = list.name == tablet::SpelledName::senior
+                                               ? state.senior_alternatives[list.senior]
+                                               : tablet::alternatives_state(list.name);
+    return alternatives != AlternativesState::none;
+}
+
+// The square's names in the order a screen reader hears them after a square is chosen.
+constexpr std::string_view kSquareNameKeys[] = {"spirit",       "kerub",        "archangel",
+                                                "ruling-angel", "intelligence", "control-force"};
 
 // The panel's rows whose names have spellings (those marked "*"), which a click opens the list
-// of, and a line "names" with every name of the selected square, as the panel shows them.
+// of, in the panel's order, and a line "names" with every name of the selected square, as the
+// panel shows them.
 void append_panel(std::string& text) {
-    const buffers::TabletState& state = *buffers::tablet_state;
-    const SpelledRow square_rows[] = {
-        {tablet::kKerubField.row, &state.kerub_alternatives, &buffers::kerub_name},
-        {tablet::kIntelligenceField.row, &state.intelligence_alternatives,
-         &buffers::intelligence_name},
-        {tablet::kControlForceField.row, &state.control_force_alternatives,
-         &buffers::control_force_name},
-        {tablet::kSpiritField.row, &state.spirit_alternatives, &buffers::spirit_name},
-    };
     auto row_place = [&](int row, const char* value) {
         char name[ui::Place::kNameBytes];
         std::snprintf(name, sizeof name, "%s%.*s, spellings", tablet::panel_label(row).c_str(),
@@ -118,30 +120,23 @@ void append_panel(std::string& text) {
         append_line(text, "row", false, corner.x, corner.y, kPanelWidth * kCellWidth, kCellHeight,
                     name, sizeof name);
     };
-    for (int k = 0; k < buffers::kSeniorCount; ++k) {
-        if (state.senior_alternatives[k] != AlternativesState::none)
-            row_place(tablet::kSeniorField.row + k, buffers::senior_name(k));
+    for (int i = 0; i < tablet::kPanelRowCount; ++i) {
+        const tablet::PanelRow& r = tablet::kPanelRows[i];
+        if (!r.list.offered) continue;
+        for (int k = 0; k < r.rows; ++k) {
+            if (has_spellings({r.list.name, k}))
+                row_place(tablet::first_row_of(i) + k, tablet::name_of_row(i, k));
+        }
     }
-    for (const SpelledRow& r : square_rows) {
-        if (*r.state != AlternativesState::none) row_place(r.row, *r.name);
-    }
-    // The square's names, for what a screen reader hears after a square is chosen.
-    const SpelledRow named[] = {
-        {tablet::kSpiritField.row, nullptr, &buffers::spirit_name},
-        {tablet::kKerubField.row, nullptr, &buffers::kerub_name},
-        {tablet::kArchangelField.row, nullptr, &buffers::archangel_name},
-        {tablet::kRulingAngelField.row, nullptr, &buffers::ruling_angel_name},
-        {tablet::kIntelligenceField.row, nullptr, &buffers::intelligence_name},
-        {tablet::kControlForceField.row, nullptr, &buffers::control_force_name},
-    };
     std::string names;
-    for (const SpelledRow& r : named) {
-        const std::size_t length = strnlen(*r.name, buffers::kNameBytes);
-        std::string value(*r.name, length);
+    for (const std::string_view key : kSquareNameKeys) {
+        const int i = tablet::panel_row_index(key);
+        const char* name = tablet::name_of_row(i);
+        std::string value(name, strnlen(name, buffers::kNameBytes));
         while (!value.empty() && value.back() == ' ') value.pop_back();
         if (value.empty()) continue;
         if (!names.empty()) names += ", ";
-        names += tablet::panel_label(r.row);
+        names += tablet::panel_label(tablet::first_row_of(i));
         names += value;
     }
     append_line(text, "names", false, 0, 0, 0, 0, names.c_str(), names.size());

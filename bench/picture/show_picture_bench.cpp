@@ -24,7 +24,7 @@
 #include "picture/show_picture.h"
 #include "platform/dos_file.h"
 #include "platform/pc.h"
-#include "tools/pic2png/shown_picture.h"
+#include "tools/shared_picture/shown_picture.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ void decode_in_plain_loop(benchmark::State& state, const char* file_name) {
     const std::string path = shipped_path(file_name);
     if (!shipped_file_ready(state, path)) return;
     static PlainLoop loop;
-    if (!pic2png::show_pic_file(path.c_str()).empty() || !loop.decode(path.c_str()) ||
+    if (!shared_picture::show_pic_file(path.c_str()).empty() || !loop.decode(path.c_str()) ||
         !same_planes(loop)) {
         state.SkipWithError("the plain loop's planes differ from show_picture's");
         return;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What pic2png refuses before it shows a file, and that it takes what the writer makes.
-#include "tools/pic2png/pic_check.h"
+#include "tools/shared_picture/pic_check.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ std::vector<std::uint8_t> good_file() {
     return picture::encode_pic(image);
 }
 
-TEST(PicCheck, TakesAPictureOfTheWriter) { EXPECT_EQ(pic2png::pic_fault(good_file()), ""); }
+TEST(PicCheck, TakesAPictureOfTheWriter) { EXPECT_EQ(shared_picture::pic_fault(good_file()), ""); }
 
 TEST(PicCheck, NamesWhatIsWrongWithAFileItCannotShow) {
     auto with = [](std::size_t at, std::uint8_t value) {
@@ -42,8 +42,9 @@ TEST(PicCheck, NamesWhatIsWrongWithAFileItCannotShow) {
         {with(picture::kFirstBlockOffset, 2), "packed length below 5"},
     };
     for (const auto& [bytes, expected] : cases) {
-        EXPECT_NE(pic2png::pic_fault(bytes).find(expected), std::string::npos)
-            << "expected \"" << expected << "\", got \"" << pic2png::pic_fault(bytes) << "\"";
+        EXPECT_NE(shared_picture::pic_fault(bytes).find(expected), std::string::npos)
+            << "expected \"" << expected << "\", got \"" << shared_picture::pic_fault(bytes)
+            << "\"";
     }
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_cell.h"
+#include "tablet/screen_layout.h"
 #include "tests/tablet/tablet_fixture.h"
 #include "ui/places.h"
 
@@ -22,6 +24,15 @@ std::vector<std::string> lines_of(const std::string& kind) {
         if (line.rfind(kind + "\t", 0) == 0) found.push_back(line);
     }
     return found;
+}
+
+// The place line of panel row `row` with spellings: from the labels' column, 40 cells wide (a
+// width pinned on purpose: it is the place's own, not the field's).
+std::string row_line(int row, const std::string& name) {
+    const platform::Pixel corner = platform::cell_corner(row, tablet::kPanelLabelColumn);
+    return "row\t0\t" + std::to_string(corner.x) + "\t" + std::to_string(corner.y) + "\t" +
+           std::to_string(40 * platform::kCellWidth) + "\t" +
+           std::to_string(platform::kCellHeight) + "\t" + name + ", spellings";
 }
 
 class ScreenPlaces : public test_tablet::TabletTest {};
@@ -45,8 +56,8 @@ TEST_F(ScreenPlaces, TheTabletsSpiritSquaresAndThePanelsRowsWithSpellings) {
         << names[0];
     const auto rows = lines_of("row");
     ASSERT_GE(rows.size(), 2U);
-    EXPECT_EQ(rows[0], "row\t0\t312\t154\t320\t14\tSenior 3 (Luna): laoaxrp, spellings");
-    EXPECT_EQ(rows[1], "row\t0\t312\t182\t320\t14\tSenior 5 (Mercury): soniznt, spellings");
+    EXPECT_EQ(rows[0], row_line(tablet::kSeniorField.row + 2, "Senior 3 (Luna): laoaxrp"));
+    EXPECT_EQ(rows[1], row_line(tablet::kSeniorField.row + 4, "Senior 5 (Mercury): soniznt"));
 
     ui::PlaceGroup dialog(true);
     dialog.set({ui::cell_place(ui::PlaceKind::button, 20, 38, 4, "OK")});

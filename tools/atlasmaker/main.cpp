@@ -33,7 +33,7 @@
 #include "tools/atlasmaker/study_pages.h"
 #include "tools/atlasmaker/tablet_page.h"
 #include "tools/dictmaker/dictionary_maker.h"
-#include "tools/pic2png/pic_check.h"
+#include "tools/shared_picture/pic_check.h"
 #include "tools/tool_files/input_file.h"
 #include "tools/tool_files/output_file.h"
 #include "tools/tool_files/tablet_section.h"
@@ -90,7 +90,7 @@ bool dictionary_shown_whole(const fs::path& path, const std::string& text) {
 bool pictures_whole(const fs::path& run_dir) {
     for (const tablet::TabletInfo& info : tablet::kTablets) {
         const std::string pic = (run_dir / info.picture_file).string();
-        const std::string fault = pic2png::pic_file_fault(pic.c_str());
+        const std::string fault = shared_picture::pic_file_fault(pic.c_str());
         if (!fault.empty()) {
             std::fprintf(stderr, "atlasmaker: %s: %s\n", pic.c_str(), fault.c_str());
             return false;

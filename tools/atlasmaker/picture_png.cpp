@@ -6,13 +6,13 @@
 
 #include "platform/host/shared/png_file.h"
 #include "platform/pc.h"
-#include "tools/pic2png/shown_picture.h"
+#include "tools/shared_picture/shown_picture.h"
 #include "tools/tool_files/output_file.h"
 
 namespace atlasmaker {
 
 bool write_tablet_png(const char* pic_path, const char* png_path) {
-    const std::string fault = pic2png::show_pic_file(pic_path);
+    const std::string fault = shared_picture::show_pic_file(pic_path);
     if (!fault.empty()) {
         std::fprintf(stderr, "atlasmaker: %s: %s\n", pic_path, fault.c_str());
         return false;

@@ -12,7 +12,7 @@
 #include "platform/pc.h"
 #include "tools/iconmaker/icon_scaler.h"
 #include "tools/iconmaker/rgba_png.h"
-#include "tools/pic2png/shown_picture.h"
+#include "tools/shared_picture/shown_picture.h"
 #include "tools/tool_files/output_file.h"
 #include "tools/tool_files/tool_command_line.h"
 
@@ -59,12 +59,12 @@ int main(int argc, char** argv) {
     }
     const char* in = args[0];
     const char* out = args[6];
-    const std::string fault = pic2png::show_pic_file(in);
+    const std::string fault = shared_picture::show_pic_file(in);
     if (!fault.empty()) {
         std::fprintf(stderr, "iconmaker: %s: %s\n", in, fault.c_str());
         return 1;
     }
-    const std::vector<platform::Rgb32> frame = pic2png::shown_frame();
+    const std::vector<platform::Rgb32> frame = shared_picture::shown_frame();
     const std::vector<std::uint32_t> icon = iconmaker::scale_to_icon(frame.data(), rect, size);
     const auto write_icon = [&](const char* path) {
         return iconmaker::write_rgba_png(path, icon, size, size);

@@ -14,7 +14,7 @@
 #include "platform/command_line.h"
 #include "platform/host/shared/png_file.h"
 #include "platform/pc.h"
-#include "tools/pic2png/shown_picture.h"
+#include "tools/shared_picture/shown_picture.h"
 #include "tools/tool_files/output_file.h"
 
 namespace {
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pic2png: cannot read standard input\n");
         return 1;
     }
-    const std::string fault = pic2png::show_pic_file(in.c_str());
+    const std::string fault = shared_picture::show_pic_file(in.c_str());
     if (from_stdin) std::remove(in.c_str());
     if (!fault.empty()) {
         std::fprintf(stderr, "pic2png: %s: %s\n", in_name, fault.c_str());

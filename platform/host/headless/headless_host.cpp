@@ -85,10 +85,39 @@ void HeadlessHost::replay(const Journey& journey, std::function<void(std::size_t
     replay_refused_ = std::move(refused);
 }
 
+namespace {
+
+// The input a step feeds; a snapshot feeds none and never reaches the feed.
+FedStep input_of(const Step& step) {
+    FedStep input{FedStep::Kind::key, step.key_word, step.x, step.y};
+    switch (step.kind) {
+        case Step::Kind::key:
+        case Step::Kind::snapshot:
+            break;
+        case Step::Kind::move:
+            input.kind = FedStep::Kind::move;
+            break;
+        case Step::Kind::press:
+            input.kind = FedStep::Kind::press;
+            break;
+        case Step::Kind::release:
+            input.kind = FedStep::Kind::release;
+            break;
+        case Step::Kind::right_press:
+            input.kind = FedStep::Kind::right_press;
+            break;
+        case Step::Kind::right_release:
+            input.kind = FedStep::Kind::right_release;
+            break;
+    }
+    return input;
+}
+
+}  // namespace
+
 void HeadlessHost::advance() {
     steps_.pop_front();
-    pushed_ = false;
-    polls_ = 0;
+    feed_.restart();
 }
 
 void HeadlessHost::poll(Poll kind) {
@@ -106,39 +135,14 @@ void HeadlessHost::poll(Poll kind) {
         on_exhausted_();
         return;
     }
-    Step& step = steps_.front();
-    MouseDriver& mouse = pc_.mouse_driver();
-    switch (step.kind) {
-        case Step::Kind::key:
-            if (!pushed_) pushed_ = pc_.keyboard().push(step.key_word);
-            break;
-        case Step::Kind::move:
-        case Step::Kind::press:
-        case Step::Kind::release:
-        case Step::Kind::right_press:
-        case Step::Kind::right_release:
-            if (kind != Poll::mouse) break;
-            if (step.kind == Step::Kind::move) mouse.host_move(step.x, step.y);
-            if (step.kind == Step::Kind::press)
-                mouse.host_buttons(mouse.buttons() | MouseDriver::kLeftButton);
-            if (step.kind == Step::Kind::release)
-                mouse.host_buttons(mouse.buttons() & ~MouseDriver::kLeftButton);
-            if (step.kind == Step::Kind::right_press)
-                mouse.host_buttons(mouse.buttons() | MouseDriver::kRightButton);
-            if (step.kind == Step::Kind::right_release)
-                mouse.host_buttons(mouse.buttons() & ~MouseDriver::kRightButton);
-            // This very poll reports the change, so the program has seen it.
-            advance();
-            return;
-        case Step::Kind::snapshot:
-            break;
-    }
-    if (++polls_ > kPollsPerStep) {
+    const Step& step = steps_.front();
+    const StepFeed::Outcome outcome = feed_.poll(pc_, kind, input_of(step));
+    if (outcome == StepFeed::Outcome::waiting) return;
+    if (outcome == StepFeed::Outcome::dropped) {
         std::fprintf(stderr, "veldran-headless: step %s not consumed within %ld polls; dropped\n",
                      step.source.empty() ? "(unnamed)" : step.source.c_str(), kPollsPerStep);
-        if (step.kind == Step::Kind::key && pushed_) pc_.keyboard().clear();
-        advance();
     }
+    steps_.pop_front();
 }
 
 void HeadlessHost::key_taken(std::uint16_t key_word) {
@@ -147,9 +151,9 @@ void HeadlessHost::key_taken(std::uint16_t key_word) {
         replay_.key_taken(key_word);
         return;
     }
-    if (!steps_.empty() && steps_.front().kind == Step::Kind::key && pushed_ &&
-        steps_.front().key_word == key_word) {
-        advance();
+    if (!steps_.empty() &&
+        feed_.key_taken(input_of(steps_.front()), key_word) == StepFeed::Outcome::taken) {
+        steps_.pop_front();
     }
 }
 

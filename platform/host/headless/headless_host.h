@@ -4,9 +4,10 @@
 //
 // Steps are applied in order, each only when the one before has been consumed: a key when the
 // program takes it out of the keyboard buffer, a pointer or button change when a mouse poll has
-// seen it. Snapshot steps run when the program next asks for input, so they see a settled
-// screen. A step not consumed within kPollsPerStep polls is dropped with a warning. A link's
-// journey goes first, replayed by the replay feeder every host shares.
+// seen it (step_feed.h, as every host's replay of a link feeds them). Snapshot steps run when the
+// program next asks for input, so they see a settled screen. A step not consumed within
+// kPollsPerStep polls is dropped with a warning. A link's journey goes first, replayed by the
+// replay feeder every host shares.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "platform/host/shared/journey.h"
 #include "platform/host/shared/journey_recorder.h"
 #include "platform/host/shared/replay_feeder.h"
+#include "platform/host/shared/step_feed.h"
 #include "platform/pc.h"
 
 namespace platform::headless {
@@ -76,8 +78,7 @@ public:
     void clear() {
         replay_.start({});
         steps_.clear();
-        pushed_ = false;
-        polls_ = 0;
+        feed_.restart();
     }
 
     // What the program accepted so far, for the script's `link` step.
@@ -94,8 +95,7 @@ private:
 
     Pc& pc_;
     std::deque<Step> steps_;
-    bool pushed_ = false;  // the current key step is in the keyboard buffer
-    long polls_ = 0;       // polls while the current step waits
+    StepFeed feed_{kPollsPerStep, StepFeed::KeyNotTaken::dropped};
     std::function<void()> on_exhausted_;
     JourneyRecorder recorder_;
     ReplayFeeder replay_;

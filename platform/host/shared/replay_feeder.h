@@ -5,11 +5,12 @@
 // poll reporting its change. The window, the page and the headless driver all replay a link
 // through this one feeder, so a link gives the same frame on each.
 //
-// Each step may wait kPollsPerStep of the program's own input polls, never a time, so the answer
-// is the same on every machine and build. A pointer step the program does not see within them is
-// dropped: the program was in a wait for a key that does not look at the mouse. A key it does not
-// take within them ends the replay there: the link is refused, and refused_step() says which of
-// the journey's steps it was.
+// The steps are fed as the headless host feeds its script's (step_feed.h). Each may wait
+// kPollsPerStep of the program's own input polls, never a time, so the answer is the same on every
+// machine and build. A pointer step the program does not see within them is dropped: the program
+// was in a wait for a key that does not look at the mouse. A key it does not take within them
+// ends the replay there: the link is refused, and refused_step() says which of the journey's
+// steps it was.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,7 @@
 
 #include "platform/host.h"
 #include "platform/host/shared/journey.h"
+#include "platform/host/shared/step_feed.h"
 #include "platform/pc.h"
 
 namespace platform {
@@ -41,16 +43,14 @@ public:
 
 private:
     struct Feed {
-        enum class Kind : std::uint8_t { key, move, press, release } kind;
-        std::uint16_t key_word;
-        int x, y;
+        FedStep input;
         std::size_t step;  // the journey's step it comes from, counted from 1
     };
-    void advance();
+    // The step due is done with; refused ends the replay.
+    void done(StepFeed::Outcome outcome);
 
     std::deque<Feed> steps_;
-    bool pushed_ = false;
-    long polls_ = 0;
+    StepFeed feed_{kPollsPerStep, StepFeed::KeyNotTaken::refused};
     std::size_t refused_step_ = 0;
 };
 

@@ -17,6 +17,10 @@ const veldranPage = (() => {
   const CELL_HEIGHT = 14;
   const screen = byId("screen");
   const field = byId("keyboard-field");
+  // The frame's size in pixels: the screen canvas's own, which the web host sets to its frame
+  // when the program opens the page.
+  const frameWidth = () => screen.width;
+  const frameHeight = () => screen.height;
 
   // The frame pixel under a point of the viewport, packed as y * 65536 + x (page_calls.h names
   // the packing PackedFramePoint for the host); -1 when the point is off the canvas and `clamp`
@@ -24,10 +28,12 @@ const veldranPage = (() => {
   function framePoint(clientX, clientY, clamp) {
     const r = screen.getBoundingClientRect();
     if (r.width <= 0 || r.height <= 0) return -1;
-    const x = Math.floor((clientX - r.left) * 640 / r.width);
-    const y = Math.floor((clientY - r.top) * 350 / r.height);
-    if (!clamp && (x < 0 || y < 0 || x >= 640 || y >= 350)) return -1;
-    return Math.min(Math.max(y, 0), 349) * 65536 + Math.min(Math.max(x, 0), 639);
+    const width = frameWidth();
+    const height = frameHeight();
+    const x = Math.floor((clientX - r.left) * width / r.width);
+    const y = Math.floor((clientY - r.top) * height / r.height);
+    if (!clamp && (x < 0 || y < 0 || x >= width || y >= height)) return -1;
+    return Math.min(Math.max(y, 0), height - 1) * 65536 + Math.min(Math.max(x, 0), width - 1);
   }
 
   // A left click on the frame pixel under a point of the viewport; nothing off the canvas.
@@ -331,10 +337,10 @@ const veldranPage = (() => {
       if (magnifier.width !== Math.round(w * ratio)) magnifier.width = Math.round(w * ratio);
       if (magnifier.height !== Math.round(h * ratio)) magnifier.height = Math.round(h * ratio);
       // The frame pixels of the area: the magnifier's size shrunk by the zoom, round the point.
-      const sw = (w / ZOOM) * 640 / s.width;
-      const sh = (h / ZOOM) * 350 / s.height;
-      const fx = (x - s.left) * 640 / s.width;
-      const fy = (y - s.top) * 350 / s.height;
+      const sw = (w / ZOOM) * frameWidth() / s.width;
+      const sh = (h / ZOOM) * frameHeight() / s.height;
+      const fx = (x - s.left) * frameWidth() / s.width;
+      const fy = (y - s.top) * frameHeight() / s.height;
       glass.imageSmoothingEnabled = false;
       glass.fillStyle = "#000";
       glass.fillRect(0, 0, magnifier.width, magnifier.height);
@@ -431,9 +437,10 @@ const veldranPage = (() => {
       button.dataset.kind = place.kind;
       button.textContent = place.name;
       button.tabIndex = -1;
+      const percent = (pixels, whole) => (pixels * 100 / whole) + "%";
       Object.assign(button.style, {
-        left: (place.x * 100 / 640) + "%", top: (place.y * 100 / 350) + "%",
-        width: (place.w * 100 / 640) + "%", height: (place.h * 100 / 350) + "%"});
+        left: percent(place.x, frameWidth()), top: percent(place.y, frameHeight()),
+        width: percent(place.w, frameWidth()), height: percent(place.h, frameHeight())});
       button.dataset.x = String(Math.floor(place.x + place.w / 2));
       button.dataset.y = String(Math.floor(place.y + place.h / 2));
       return button;

@@ -28,12 +28,15 @@ constexpr std::optional<FramePoint> unpack_frame_point(PackedFramePoint packed) 
 
 extern "C" {
 
-// Takes the page's canvases and shows the pointer's arrow, `width` x `height` pixels of 32 bits
-// (red, green, blue, alpha in memory order).
-void page_open(const std::uint32_t* arrow, int width, int height);
+// Takes the page's canvases, sizes the screen's canvas to the frame, `frame_width` x
+// `frame_height` pixels, and shows the pointer's arrow, `width` x `height` pixels of 32 bits (red,
+// green, blue, alpha in memory order). The page's scripts take the frame's size from the canvas.
+void page_open(const std::uint32_t* arrow, int width, int height, int frame_width,
+               int frame_height);
 // Sets up the calls the page's own script makes into the program (keys, taps, pasted text).
 void page_setup_keys();
-// Draws `lines` frame lines from `first_line` on, 640 pixels each in the order of `page_open`.
+// Draws `lines` frame lines from `first_line` on, a frame's width each in the order of
+// `page_open`.
 void page_draw(const std::uint32_t* pixels, int first_line, int lines);
 void page_pointer(int shown, int x, int y);
 void page_border(int rgb);
@@ -53,8 +56,9 @@ void page_wake();
 void page_copy(const char* utf8);
 // 1 when the asynchronous clipboard brings the text, 0 when the browser's own paste will.
 int page_paste();
-// Saves `pixels`, 640x480 in the order of `page_open`, as a PNG file through the browser.
-void page_screenshot(const std::uint32_t* pixels);
+// Saves `pixels`, `width` x `height` in the order of `page_open`, as a PNG file through the
+// browser.
+void page_screenshot(const std::uint32_t* pixels, int width, int height);
 // The program took another key or click: the page keeps the journey for a reload.
 void page_journey_step();
 // The replay of a link's journey is over; its screen is about to be drawn.

@@ -98,6 +98,18 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* host) {
     return EM_FALSE;
 }
 
+// The browser's events the host hears, in one list: registered for `host`, or unregistered when
+// `host` is nullptr, so that leaving the page takes off every listener taking it put on.
+void set_listeners(WebHost* host) {
+    const em_key_callback_func key = host != nullptr ? on_key_down : nullptr;
+    const em_mouse_callback_func mouse = host != nullptr ? on_mouse : nullptr;
+    emscripten_set_keydown_callback("#screen", host, EM_TRUE, key);
+    emscripten_set_keydown_callback("#keyboard-field", host, EM_TRUE, key);
+    emscripten_set_mousedown_callback("#screen", host, EM_TRUE, mouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, host, EM_TRUE, mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, host, EM_TRUE, mouse);
+}
+
 }  // namespace
 
 // Called by the page: room for a pasted text of `size_bytes` with its terminating 0, then the
@@ -146,24 +158,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void veldran_click(int x, int y) {
 
 WebHost::WebHost(Pc& pc) : pc_(pc) {
     static constexpr PointerPixels arrow = pointer_pixels();
-    page_open(arrow.data(), kPointerWidth, kPointerHeight);
+    page_open(arrow.data(), kPointerWidth, kPointerHeight, kFrameWidth, kFrameHeight);
     page_setup_keys();
     page_state.host = this;
-    emscripten_set_keydown_callback("#screen", this, EM_TRUE, on_key_down);
-    emscripten_set_keydown_callback("#keyboard-field", this, EM_TRUE, on_key_down);
-    emscripten_set_mousedown_callback("#screen", this, EM_TRUE, on_mouse);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
+    set_listeners(this);
     pc_.ega().mark_all_damaged();
 }
 
 WebHost::~WebHost() {
     page_state.host = nullptr;
-    emscripten_set_keydown_callback("#screen", nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback("#keyboard-field", nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
+    set_listeners(nullptr);
 }
 
 void WebHost::key_down(std::uint16_t key_word) {
@@ -194,7 +198,7 @@ bool WebHost::page_key_down(PageKey key) {
             stretch_page_lines(
                 reinterpret_cast<const std::uint8_t*>(page_state.frame_pixels.data()),
                 kFrameWidth * sizeof(std::uint32_t), reinterpret_cast<std::uint8_t*>(shot.data()));
-            page_screenshot(shot.data());
+            page_screenshot(shot.data(), kStretchedWidth, kStretchedLines);
             return true;
         }
         case PageKey::focus:

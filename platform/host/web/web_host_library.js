@@ -3,12 +3,15 @@
 // frame and the pointer on the page, wait for input, and reach the clipboard. Linked into the
 // program with Emscripten's --js-library; page_calls.h declares them to the C++.
 //
-// The page: <canvas id="screen"> of 640x350 and <canvas id="pointer"> of the arrow's size, placed
+// The page: <canvas id="screen"> of the frame's size, which page_open sets from the host's frame
+// and which the page's scripts read back, and <canvas id="pointer"> of the arrow's size, placed
 // over it by percentages of the frame.
 mergeInto(LibraryManager.library, {
   page_open__deps: ['$FS'],
-  page_open: function (arrow, width, height) {
+  page_open: function (arrow, width, height, frame_width, frame_height) {
     const screen = document.getElementById('screen');
+    if (screen.width !== frame_width) screen.width = frame_width;
+    if (screen.height !== frame_height) screen.height = frame_height;
     const pointer = document.getElementById('pointer');
     Module.veldranPage = {
       screen: screen,
@@ -39,8 +42,9 @@ mergeInto(LibraryManager.library, {
 
   page_draw: function (pixels, first_line, lines) {
     const page = Module.veldranPage;
-    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 4 * lines);
-    page.context.putImageData(new ImageData(bytes, 640, lines), 0, first_line);
+    const width = page.screen.width;
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * 4 * lines);
+    page.context.putImageData(new ImageData(bytes, width, lines), 0, first_line);
     if (page.firstFrame) {
       page.firstFrame = false;
       performance.mark('veldran-first-frame');
@@ -49,9 +53,10 @@ mergeInto(LibraryManager.library, {
   },
 
   page_pointer: function (shown, x, y) {
-    const style = Module.veldranPage.pointer.style;
-    style.left = (x * 100 / 640) + '%';
-    style.top = (y * 100 / 350) + '%';
+    const page = Module.veldranPage;
+    const style = page.pointer.style;
+    style.left = (x * 100 / page.screen.width) + '%';
+    style.top = (y * 100 / page.screen.height) + '%';
     style.visibility = shown ? 'visible' : 'hidden';
   },
 
@@ -188,18 +193,19 @@ mergeInto(LibraryManager.library, {
     if (Module.veldranLinkRefused) Module.veldranLinkRefused(UTF8ToString(sentence), midway !== 0);
   },
 
-  // The screenshot: the frame already stretched to the 4:3 shape the page shows, 640x480.
-  page_screenshot: function (pixels) {
+  // The screenshot: the frame already stretched to the 4:3 shape the page shows, `width` x
+  // `height` pixels.
+  page_screenshot: function (pixels, width, height) {
     const two = (n) => String(n).padStart(2, '0');
     const t = new Date();
     const name = 'veldran-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
                  two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + '.png';
     const shot = document.createElement('canvas');
-    shot.width = 640;
-    shot.height = 480;
+    shot.width = width;
+    shot.height = height;
     const context = shot.getContext('2d', {alpha: false});
     const image = new ImageData(
-        new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4).slice(), 640, 480);
+        new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height);
     context.putImageData(image, 0, 0);
     shot.toBlob((blob) => {
       if (!blob) {

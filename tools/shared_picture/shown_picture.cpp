@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "tools/pic2png/shown_picture.h"
+#include "tools/shared_picture/shown_picture.h"
 
 #include <cstring>
 
 #include "picture/show_picture.h"
 #include "platform/pc.h"
-#include "tools/pic2png/pic_check.h"
+#include "tools/shared_picture/pic_check.h"
 
-namespace pic2png {
+namespace shared_picture {
 
 std::string show_pic_file(const char* path) {
     std::string fault = pic_file_fault(path);
@@ -27,4 +27,4 @@ std::vector<platform::Rgb32> shown_frame() {
     return frame;
 }
 
-}  // namespace pic2png
+}  // namespace shared_picture

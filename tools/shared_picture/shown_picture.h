@@ -9,7 +9,7 @@
 
 #include "platform/ega_frame.h"
 
-namespace pic2png {
+namespace shared_picture {
 
 // Empty once the picture at `path` is on page 0 of platform::pc()'s EGA; otherwise why it is
 // not (the file's fault, or a name too long for the loader), and nothing is shown.
@@ -18,4 +18,4 @@ std::string show_pic_file(const char* path);
 // The displayed page's 640x350 pixels in the current palette, line 0 first.
 std::vector<platform::Rgb32> shown_frame();
 
-}  // namespace pic2png
+}  // namespace shared_picture

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What pic2png checks before it shows a file: that it is a 640x350 PIC picture of four one-bit
+// What the tools check before they show a file: that it is a 640x350 PIC picture of four one-bit
 // planes with a 16-byte palette, stored packed, and that all its blocks are there. The loader
 // itself checks none of this, so without it a bad file would quietly give a garbled picture.
 #pragma once
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace pic2png {
+namespace shared_picture {
 
 // An empty text for a good file, otherwise a one-line description of what is wrong with it.
 std::string pic_fault(const std::vector<std::uint8_t>& bytes);
@@ -21,4 +21,4 @@ constexpr std::size_t kMaxPicFileBytes = 1 << 20;
 // kMaxPicFileBytes bytes: empty for a good picture, otherwise the reason.
 std::string pic_file_fault(const char* path);
 
-}  // namespace pic2png
+}  // namespace shared_picture

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Walks the header and the chain of blocks by their packed lengths.
-#include "tools/pic2png/pic_check.h"
+#include "tools/shared_picture/pic_check.h"
 
 #include "picture/pic_format.h"
 #include "tools/tool_files/input_file.h"
 
-namespace pic2png {
+namespace shared_picture {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::string pic_file_fault(const char* path) {
     return pic_fault(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
-}  // namespace pic2png
+}  // namespace shared_picture
