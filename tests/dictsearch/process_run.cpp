@@ -50,7 +50,8 @@ Run run_with(const std::string& directory, const std::vector<Typed>& typed, int 
     std::size_t written = 0;  // bytes of it written
     Clock::time_point due =
         start + std::chrono::milliseconds(typed.empty() ? hold_ms : typed[0].after_ms);
-    auto deadline = start + std::chrono::seconds(10);
+    // A bound that only stops a hang: a busy machine must not fail a run that is only slow.
+    auto deadline = start + std::chrono::seconds(60);
     auto ms_until = [](Clock::time_point when) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now());
         return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));

@@ -17,7 +17,7 @@ struct Run {
 };
 
 // Starts dictsearch in `directory`, writes `input` to its standard input and closes it, and
-// collects its standard output until it ends (at most 10 seconds). With `close_output` the test
+// collects its standard output until it ends (at most 60 seconds). With `close_output` the test
 // closes its end of the output pipe at once, as a caller who hangs up.
 Run run_dictsearch(const std::string& directory, const std::string& input,
                    bool close_output = false);

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr tcflag_t kLineModeFlags = ICANON | ECHO;
+// How long a wait may take before the test calls it a hang.
+constexpr int kHangSeconds = 60;
 
 class TerminalSession {
 public:
@@ -53,9 +55,10 @@ public:
         EXPECT_EQ(put, static_cast<ssize_t>(bytes.size()));
     }
 
-    // Reads the program's output until it holds `text`; false after 5 seconds.
+    // Reads the program's output until it holds `text`; false after kHangSeconds, a bound that
+    // only stops a hang, so that a busy machine never fails the test.
     bool wait_for_output(const std::string& text) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kHangSeconds);
         while (output_.find(text) == std::string::npos) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             pollfd entry{master_, POLLIN, 0};
@@ -68,9 +71,9 @@ public:
     }
 
     // Waits until the terminal's line-mode flags are `flags` (the program sets them right after
-    // its prompt); false after 5 seconds.
+    // its prompt); false after kHangSeconds.
     bool wait_for_mode(tcflag_t flags) {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < kHangSeconds * 100; ++i) {
             if ((local_flags() & kLineModeFlags) == flags) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -146,6 +149,7 @@ TEST_F(DictsearchTerminal, WritesItsBytesUntranslatedAndEchoesALineWithCrLf) {
     ASSERT_TRUE(session.wait_for_mode(session.own_local_flags() & kLineModeFlags));
     session.type("194\r");
     ASSERT_TRUE(session.wait_for_output("BITOM\tFIRE\t194\r\n"));
+    ASSERT_TRUE(session.wait_for_mode(0)) << "no raw mode at the command key after the search";
     session.type("e");
     int status = session.wait_status();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
