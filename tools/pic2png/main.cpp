@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/command_line.h"
 #include "platform/host/shared/png_file.h"
@@ -32,9 +34,12 @@ constexpr platform::CommandDescription kCommand{
 
 // Standard input copied into a temporary file (the loader reads a regular file, as the program
 // does), whose path is returned; empty when it cannot be made. The caller removes it.
+// It is made in the system's folder for temporary files (TMPDIR, else /tmp).
 std::string standard_input_file() {
-    char path[] = "/tmp/pic2png-XXXXXX";
-    const int fd = mkstemp(path);
+    std::error_code error;
+    std::string path = (std::filesystem::temp_directory_path(error) / "pic2png-XXXXXX").string();
+    if (error) return {};
+    const int fd = mkstemp(path.data());
     if (fd < 0) return {};
     char buffer[65536];
     bool copied = true;
@@ -45,7 +50,7 @@ std::string standard_input_file() {
     }
     if (std::ferror(stdin)) copied = false;
     if (close(fd) != 0 || !copied) {
-        std::remove(path);
+        std::remove(path.c_str());
         return {};
     }
     return path;
